@@ -75,7 +75,7 @@ void KalamoApp::routeMenus() {
     menu(kMenuRandomName, [this] { tools_.OpenNameWindow(); });
     menu(kMenuRecoverDrafts, [this] { backup.OpenBackupFolder(); });
     menu(kMenuTranslate, [this] { tools_.OpenTranslationWindow(); });
-    menu(kMenuBackground, [this] { appearanceStandIn_.OpenBackgroundWindow(); });
+    menu(kMenuBackground, [this] { appearance.OpenBackgroundWindow(); });
     menu(kMenuPrint, [this] { backup.PrintText(); });
     menu(kMenuTransfer, [this] { lists_.OpenTransferWindow(); });
     menu(kMenuStartRecording, [this] { tools_.StartRecording(); });

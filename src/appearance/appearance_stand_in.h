@@ -12,11 +12,14 @@ class AppearanceStandIn : public Appearance {
     explicit AppearanceStandIn(Kalamo& k) : k_(k) {}
 
     void ApplyBackgroundColour() override;
+    void ApplyTopImage() override {}
+    void ApplyTextColour() override {}
+    void ApplyThemeStyle() override {}
+    void ShowTip() override {}
     void SetWindowAlpha(int alpha) override;
     void LoadBackgroundPicture() override {}
     void ApplyEditorBackground() override {}
-    // "个性背景" in the application centre.
-    void OpenBackgroundWindow() {}
+    void OpenBackgroundWindow() override {}
 
   private:
     Kalamo& k_;

@@ -93,6 +93,11 @@ class RecordingParts : public FirstRunWizard,
     void SetWindowAlpha(int alpha) override;
     void LoadBackgroundPicture() override { calls.push_back("loadBackgroundPicture"); }
     void ApplyEditorBackground() override { calls.push_back("applyEditorBackground"); }
+    void ApplyTopImage() override { calls.push_back("applyTopImage"); }
+    void ApplyTextColour() override { calls.push_back("applyTextColour"); }
+    void ApplyThemeStyle() override { calls.push_back("applyThemeStyle"); }
+    void ShowTip() override { calls.push_back("showTip"); }
+    void OpenBackgroundWindow() override { calls.push_back("openBackgroundWindow"); }
     void ApplyAndSaveSettings() override;
     bool askPassword() override;
     std::string encipher(const std::string& text, const std::string& password) override;
