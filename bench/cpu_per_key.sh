@@ -27,8 +27,6 @@ while size < 1024 * 1024:
     out.append(line); size += len(line) * 2
 open(sys.argv[1], "wb").write("".join(out).encode("gbk"))
 PY
-cp "$work/manuscript.txt" "$work/manuscript-fp.txt"
-
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 hz=$(getconf CLK_TCK)
 
@@ -66,13 +64,36 @@ sleep 2
 measure Kalamo "$pid" "$wid"
 kill -9 "$pid" 2>/dev/null || true
 
-HOME="$work" XDG_CONFIG_HOME="$work/fpconfig" featherpad "$work/manuscript-fp.txt" 2>/dev/null &
-pid=$!
-for _ in $(seq 1 200); do
-  wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-sleep 3
-measure FeatherPad "$pid" "$wid"
-kill -9 "$pid" 2>/dev/null || true
+# run_featherpad LABEL: FeatherPad on its own copy of the document, with whatever fp.conf
+# is in $work/fpconfig/featherpad.
+run_featherpad() {
+  cp "$work/manuscript.txt" "$work/manuscript-fp.txt"
+  HOME="$work" XDG_CONFIG_HOME="$work/fpconfig" featherpad "$work/manuscript-fp.txt" 2>/dev/null &
+  pid=$!
+  for _ in $(seq 1 200); do
+    wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  sleep 3
+  measure "$1" "$pid" "$wid"
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
+# FeatherPad as installed: its default 10-point monospace face and window.
+run_featherpad "FeatherPad (defaults)"
+# FeatherPad drawing what Kalamo draws: the same 16-point CJK face, no line numbers, the
+# same window size, so both paint the same pixels per key.
+mkdir -p "$work/fpconfig/featherpad"
+cat >"$work/fpconfig/featherpad/fp.conf" <<'CONF'
+[text]
+font="Noto Sans CJK SC,16,-1,5,50,0,0,0,0,0"
+lineNumbers=false
+noWrap=false
+[window]
+size=@Size(1100 800)
+startSize=@Size(1100 800)
+remSize=true
+CONF
+run_featherpad "FeatherPad (Kalamo's face and size)"

@@ -45,6 +45,9 @@ class FileSystem {
     virtual bool makeDirectories(const std::string& path) = 0;
     // Read-only clears every write bit; writable gives the owner one back.
     virtual void setReadOnly(const std::string& path, bool readOnly) = 0;
+    // Removes the temporary siblings that killed writes of `path` left behind, once nothing
+    // has touched them for `minAgeSeconds`: a younger one may be another process's write.
+    virtual void removeStaleTemporaries(const std::string& path, int minAgeSeconds) = 0;
     // Runs `body` under an exclusive lock of the folder shared with other processes;
     // false, without running it, when the folder cannot be locked.
     virtual bool withFolderLock(const std::string& folder, const std::function<void()>& body) = 0;

@@ -10,6 +10,8 @@ namespace kalamo {
 namespace {
 
 constexpr const char* kOption = "自动保存";
+// A write takes milliseconds; a temporary this old was left by a killed run.
+constexpr int kStaleSeconds = 60;
 
 // A file:// URL of a native path, every byte outside the plain ASCII ones percent-escaped,
 // so that no name can be read as another URL part.
@@ -41,6 +43,10 @@ void ManuscriptBackup::onTextChanged() {
     FileError why = FileError::None;
     if (write(BackupFolder(run), path, &why)) {
         shown_ = FileError::None;
+        if (path != swept_) {
+            k_.s.files.removeStaleTemporaries(path, kStaleSeconds);
+            swept_ = path;
+        }
         return;
     }
     reportFailure(why, path);

@@ -30,6 +30,8 @@ class ManuscriptBackup {
     Kalamo& k_;
     // The failure last shown; a failure is shown again only once the situation changed.
     FileError shown_ = FileError::None;
+    // The copy whose leftovers from killed runs were cleared.
+    std::string swept_;
 };
 
 }  // namespace kalamo

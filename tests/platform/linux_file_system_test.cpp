@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -52,6 +53,34 @@ TEST(LinuxFileSystem, WriteThroughALinkKeepsTheLink) {
     ASSERT_EQ(lstat(link.c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     EXPECT_EQ(*files.readAll(target), "new");
+}
+
+// What killed writes leave behind goes once it is old; anything that might be another
+// process's write in progress, or not a temporary of this file at all, stays.
+TEST(LinuxFileSystem, StaleTemporariesOfAFileAreRemoved) {
+    TempDir dir;
+    LinuxFileSystem files;
+    const std::string file = dir.file("第一章.txt");
+    ASSERT_TRUE(files.writeAtomic(file, "text"));
+    auto leave = [&](const std::string& name, bool old) {
+        ASSERT_TRUE(files.writeAtomic(dir.file(name), "x"));
+        if (!old) return;
+        const timeval twoMinutesAgo[2] = {{time(nullptr) - 120, 0}, {time(nullptr) - 120, 0}};
+        ASSERT_EQ(utimes(dir.file(name).c_str(), twoMinutesAgo), 0);
+    };
+    leave(".第一章.txt.tmp123456", true);
+    leave(".第一章.txt.tmp7", false);
+    leave(".第一章.txt.tmp12ab", true);
+    leave(".第二章.txt.tmp99", true);
+    leave("第一章.txt.tmp5", true);
+
+    files.removeStaleTemporaries(file, 60);
+
+    std::vector<std::string> kept = {".第一章.txt.tmp12ab", ".第一章.txt.tmp7", ".第二章.txt.tmp99",
+                                     "第一章.txt", "第一章.txt.tmp5"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(FilesIn(dir.path()), kept);
+    files.removeStaleTemporaries(dir.file("none/doc.txt"), 60);  // no folder: nothing to do
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <memory>
 
@@ -46,11 +47,10 @@ void TypeInto(FakeUi& ui, const std::string& control, const std::string& text) {
 }
 
 void TypeInto(QtUiFacade& ui, const std::string& control, const std::string& text) {
-    const std::string window = kFindWindow;
-    ASSERT_EQ(control.rfind(window + ".", 0), 0u);
-    auto* box =
-        qobject_cast<QLineEdit*>(ui.window(window)->widget(control.substr(window.size() + 1)));
-    ASSERT_NE(box, nullptr);
+    const std::size_t dot = control.find('.');
+    ASSERT_NE(dot, std::string::npos);
+    QWidget* box = ui.window(control.substr(0, dot))->widget(control.substr(dot + 1));
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(box) || qobject_cast<QPlainTextEdit*>(box));
     QTest::keyClicks(box, QString::fromStdString(text));
 }
 
@@ -135,6 +135,19 @@ TYPED_TEST(UiFacadeContract, TypingReplacesAnEditBoxTextSelectedAsAWhole) {
     this->ui.setText(box, "abc");
     TypeInto(this->ui, box, "y");
     EXPECT_EQ(this->ui.text(box), "abcy");
+}
+
+// The statistics box only shows the counts: typing into it changes nothing.
+TYPED_TEST(UiFacadeContract, AReadOnlyBoxKeepsItsTextWhenTypedInto) {
+    RecordingSink sink;
+    this->ui.setEventSink(&sink);
+    const std::string box = kStatisticsWindow + G(".高级字数统计");
+    this->ui.showWindow(kStatisticsWindow);
+    this->ui.setText(box, G("字数：3"));
+    sink.events.clear();
+    TypeInto(this->ui, box, "x");
+    EXPECT_EQ(this->ui.text(box), G("字数：3"));
+    for (const UiEvent& e : sink.events) EXPECT_NE(e.kind, EventKind::TextChanged) << e.control;
 }
 
 // A window opened without blocking is closed and opened again as often as the person likes;

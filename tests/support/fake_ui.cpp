@@ -18,6 +18,7 @@ FakeControl FromSpec(const ControlSpec& c) {
     f.enabled = c.enabled;
     f.checked = c.checked;
     f.place = c.place;
+    f.readOnly = c.readOnly;
     return f;
 }
 
@@ -109,6 +110,10 @@ void FakeUi::pressKey(const std::string& control, int key, int modifiers) {
 
 void FakeUi::type(const std::string& control, const std::string& text) {
     FakeControl& box = at(control);
+    if (box.readOnly) {
+        pressKey(control, 229);
+        return;
+    }
     if (box.allSelected) box.text.clear();
     box.allSelected = false;
     box.text += text;

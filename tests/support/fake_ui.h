@@ -27,7 +27,8 @@ struct FakeControl {
     Rect place;
     int tabPage = 0;
     bool allSelected = false;  // an edit box whose whole text is selected
-    std::string radioGroup;    // a radio button's window and parent
+    bool readOnly = false;
+    std::string radioGroup;  // a radio button's window and parent
 };
 
 struct FakeWindow {

@@ -34,6 +34,8 @@ class MemoryFileSystem : public FileSystem {
     bool isDirectory(const std::string& path) const override { return folders.count(path) > 0; }
     bool makeDirectories(const std::string& path) override;
     void setReadOnly(const std::string& path, bool readOnly) override;
+    // Writes here are never cut short, so nothing is left behind.
+    void removeStaleTemporaries(const std::string&, int) override {}
     bool withFolderLock(const std::string& folder, const std::function<void()>& body) override;
 
   private:

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <random>
 
@@ -65,10 +66,8 @@ bool WriteFully(int fd, const std::string& bytes) {
 
 constexpr std::size_t kMaxTempBase = 200;
 
-// Opens a new, unused sibling of target for writing. Mode 0666 lets the umask decide the
-// mode of a file that did not exist before.
-int CreateTempSibling(const std::string& target, std::string* tempPath) {
-    std::string folder = ParentOf(target);
+// What every temporary sibling of target is named with, before its random number.
+std::string TempPrefix(const std::string& target) {
     std::size_t slash = target.find_last_of('/');
     std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     // A name near the 255-byte limit would leave no room for the temporary's affixes; the
@@ -78,11 +77,22 @@ int CreateTempSibling(const std::string& target, std::string* tempPath) {
         while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80) --cut;
         base.resize(cut);
     }
+    return "." + base + ".tmp";
+}
+
+std::string FolderPrefix(const std::string& target) {
+    std::string folder = ParentOf(target);
+    return folder == "/" ? "/" : folder + "/";
+}
+
+// Opens a new, unused sibling of target for writing. Mode 0666 lets the umask decide the
+// mode of a file that did not exist before.
+int CreateTempSibling(const std::string& target, std::string* tempPath) {
+    const std::string prefix = FolderPrefix(target) + TempPrefix(target);
     std::random_device seed;
     std::mt19937_64 gen(seed() ^ (static_cast<std::uint64_t>(getpid()) << 32));
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string candidate = (folder == "/" ? "" : folder) + "/." + base + ".tmp" +
-                                std::to_string(gen() % 1000000000ULL);
+        std::string candidate = prefix + std::to_string(gen() % 1000000000ULL);
         int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             *tempPath = candidate;
@@ -177,6 +187,28 @@ bool LinuxFileSystem::writeAtomic(const std::string& path, const std::string& by
     // The folder is not synced: after a crash the rename may be undone, which leaves the
     // old file whole; syncing it would double the cost of every settings write.
     return true;
+}
+
+void LinuxFileSystem::removeStaleTemporaries(const std::string& path, int minAgeSeconds) {
+    const std::string target = ResolveLink(path);
+    const std::string prefix = TempPrefix(target);
+    const std::string folder = FolderPrefix(target);
+    const auto isTemporary = [&prefix](const std::string& name) {
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            return false;
+        return name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+    };
+    const std::time_t before = std::time(nullptr) - minAgeSeconds;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!isTemporary(name)) continue;
+        struct stat st;
+        const std::string temp = folder + name;
+        if (lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime <= before)
+            unlink(temp.c_str());
+    }
 }
 
 bool LinuxFileSystem::isFile(const std::string& path) const {

@@ -21,6 +21,7 @@ class LinuxFileSystem : public FileSystem {
     bool isDirectory(const std::string& path) const override;
     bool makeDirectories(const std::string& path) override;
     void setReadOnly(const std::string& path, bool readOnly) override;
+    void removeStaleTemporaries(const std::string& path, int minAgeSeconds) override;
     bool withFolderLock(const std::string& folder, const std::function<void()>& body) override;
 };
 

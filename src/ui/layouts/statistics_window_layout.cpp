@@ -9,8 +9,10 @@ namespace {
 
 WindowSpec BuildStatisticsWindow() {
     WindowSpec w = ToolWindow(kStatisticsWindow, 276, 217);
-    w.controls = {Control("高级字数统计", ControlKind::TextEdit, {0, 1, 280, 216},
-                          "开始书写之后会显示详细的字数统计")};
+    ControlSpec counts = Control("高级字数统计", ControlKind::TextEdit, {0, 1, 280, 216},
+                                 "开始书写之后会显示详细的字数统计");
+    counts.readOnly = true;
+    w.controls = {counts};
     return w;
 }
 

@@ -42,6 +42,7 @@ struct ControlSpec {
     bool checked = false;
     std::vector<std::string> entries;  // list entries, tab page captions are the pages' texts
     int period = 0;                    // timers
+    bool readOnly = false;             // edit boxes that only show text
 };
 
 struct StatusPartSpec {

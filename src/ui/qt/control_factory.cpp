@@ -62,10 +62,16 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
             return MakeLabel(spec, parent, false);
         case ControlKind::PictureBox:
             return MakePicture(parent);
-        case ControlKind::LineEdit:
-            return new QLineEdit(text, parent);
-        case ControlKind::TextEdit:
-            return new QPlainTextEdit(parent);  // its view sets the text
+        case ControlKind::LineEdit: {
+            auto* box = new QLineEdit(text, parent);
+            box->setReadOnly(spec.readOnly);
+            return box;
+        }
+        case ControlKind::TextEdit: {
+            auto* box = new QPlainTextEdit(parent);  // its view sets the text
+            box->setReadOnly(spec.readOnly);
+            return box;
+        }
         case ControlKind::Button:
             return new QPushButton(text, parent);
         case ControlKind::CheckBox: {
