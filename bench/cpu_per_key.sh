@@ -38,7 +38,7 @@ measure() {
   xdotool key ctrl+End
   sleep 1
   before=$(ticks "$2")
-  [ -n "${KALAMO_PERF:-}" ] && [ "$name" = Kalamo ] && { perf record -g -p "$2" -o "$KALAMO_PERF" 2>/dev/null & perf_pid=$!; sleep 0.5; }
+  [ -n "${KALAMO_PERF:-}" ] && [ "$name" = Kalamo ] && { perf record --call-graph dwarf,16384 -F 500 -p "$2" -o "$KALAMO_PERF" 2>/dev/null & perf_pid=$!; sleep 0.5; }
   xdotool type --delay 20 "$(head -c "$count" /dev/zero | tr '\0' 'a')"
   sleep 1.5  # let coalesced work (statistics, backup) finish
   after=$(ticks "$2")
