@@ -27,7 +27,7 @@ bring() {
 transfer_window() {
   local wid
   for _ in $(seq 1 50); do
-    wid=$(xdotool search --onlyvisible --pid "$1" --name '^K穿越 v2.0$' 2>/dev/null | head -n1 || true)
+    wid=$(xdotool search --all --onlyvisible --pid "$1" --name '^K穿越 v2.0$' 2>/dev/null | head -n1 || true)
     [ -n "$wid" ] && { echo "$wid"; return 0; }
     sleep 0.1
   done
@@ -50,7 +50,7 @@ sleep 0.5
 RECEIVER_PID=$!
 RECEIVER_WID=""
 for _ in $(seq 1 150); do
-  RECEIVER_WID=$(xdotool search --onlyvisible --pid "$RECEIVER_PID" --name '^Kalamo7' 2>/dev/null | head -n1 || true)
+  RECEIVER_WID=$(xdotool search --all --onlyvisible --pid "$RECEIVER_PID" --name '^Kalamo7' 2>/dev/null | head -n1 || true)
   [ -n "$RECEIVER_WID" ] && break
   sleep 0.1
 done
@@ -64,16 +64,18 @@ shot "transfer-receiver-writing"
 bring "$SENDER_WID"
 xdotool mousemove --window "$SENDER_WID" 18 48 click 1
 sleep 0.5
-# 打开文件, 新建窗口, 新建, 编辑, 统计, 应用中心, K穿越: separators are skipped.
-xdotool key --delay 60 Down Down Down Down Down Down Down Return
+# Up from the bottom: 退出, 设置, 清空正在编辑, K穿越 (separators are skipped).
+xdotool key --delay 60 Up Up Up Up Return
 send_wid=$(transfer_window "$SENDER_PID") || fail "the sender's transfer window did not open"
+sleep 0.5
 bring "$send_wid"
 xdotool mousemove --window "$send_wid" 120 108 click 1
 for _ in $(seq 1 20); do [ -f "$transfer_file" ] && break; sleep 0.1; done
-[ -f "$transfer_file" ] || fail "the sender wrote no transfer file"
+[ -f "$transfer_file" ] || fail "the sender wrote no transfer file: $(ls -A "$KALAMO_TRANSFER_DIR" 2>&1)"
 
 receive_wid=$(transfer_window "$RECEIVER_PID") || fail "the receiver's window did not open by itself"
 shot "transfer-waiting"
+sleep 0.5
 bring "$receive_wid"
 xdotool mousemove --window "$receive_wid" 268 107 click 1
 for _ in $(seq 1 20); do [ -f "$transfer_file" ] || break; sleep 0.1; done

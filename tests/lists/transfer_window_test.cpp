@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/app_fixture.h"
-#include "base/gbk.h"
 #include "cipher/text_cipher.h"
 #include "platform/linux/linux_transfer_folder.h"
 #include "ui/layouts/main_menus.h"
@@ -57,7 +56,10 @@ struct Copy {
 };
 
 struct TransferTest : testing::Test {
-    std::string file() const { return shared.path() + "/" + GbkToUtf8("k穿越.txt"); }
+    // The name on disk is UTF-8, as every other program on the machine spells it.
+    std::string file() const {
+        return shared.path() + "/" + reinterpret_cast<const char*>(u8"k穿越.txt");
+    }
     bool fileThere() const { return access(file().c_str(), F_OK) == 0; }
 
     TempDir shared;
