@@ -145,6 +145,14 @@ TEST_F(TransferTest, ClosingTheSenderTakesTheFileAway) {
     EXPECT_FALSE(receiver.shown());
 }
 
+// The program ending with its transfer window open closes the window with it.
+TEST_F(TransferTest, EndingTheSenderTakesTheFileAway) {
+    sender.send(false);
+    ASSERT_TRUE(fileThere());
+    sender.a->app.onTerminateRequested();
+    EXPECT_FALSE(fileThere());
+}
+
 TEST_F(TransferTest, SendingNeedsWritingAndAWritableFolder) {
     sender.a->k.writing.on = false;
     sender.send(false);
