@@ -20,6 +20,7 @@ KalamoApp::KalamoApp(Kalamo& kalamo, PartOverrides overrides) : k(kalamo), o_(ov
     routeTextChanged();
     routeStatisticsWindow();
     routeBackupAndClock();
+    routeLists();
 }
 
 void KalamoApp::onCreated() {
@@ -29,7 +30,10 @@ void KalamoApp::onCreated() {
 void KalamoApp::onWillBeDestroyed() {
     if (k.endWithoutShutDown) return;
     k.ending = true;
-    if (startUp.RunShutDown()) return;
+    if (startUp.RunShutDown()) {
+        transfer.OnProgramEnding();
+        return;
+    }
     k.ending = false;
     k.s.ui.cancelClose(kMainWindow);
 }
@@ -37,6 +41,7 @@ void KalamoApp::onWillBeDestroyed() {
 void KalamoApp::onTerminateRequested() {
     if (k.ending) return;
     startUp.RunQuietShutDown();
+    transfer.OnProgramEnding();
     k.ending = true;
     k.endWithoutShutDown = true;
     k.s.ui.closeWindow(kMainWindow);
@@ -63,7 +68,7 @@ void KalamoApp::routeMenus() {
         menu(modeItems[i].second, starts[i]);
     }
     menu(kMenuOpenFile, [this] { opener.OpenDocument({}); });
-    menu(kMenuInsertSchedule, [this] { lists_.OpenScheduleWindow(); });
+    menu(kMenuInsertSchedule, [this] { scheduleWindow.Open(); });
     menu(kMenuInsertTime, [this] { insertions.InsertCurrentTime(TimeVariant::Menu); });
     menu(kMenuInsertDivider, [this] { insertions.InsertDivider(); });
     menu(kMenuFind, [this] { findReplace.OpenFindWindow(); });
@@ -77,7 +82,7 @@ void KalamoApp::routeMenus() {
     menu(kMenuTranslate, [this] { tools_.OpenTranslationWindow(); });
     menu(kMenuBackground, [this] { appearance.OpenBackgroundWindow(); });
     menu(kMenuPrint, [this] { backup.PrintText(); });
-    menu(kMenuTransfer, [this] { lists_.OpenTransferWindow(); });
+    menu(kMenuTransfer, [this] { transfer.Open(); });
     menu(kMenuStartRecording, [this] { tools_.StartRecording(); });
     menu(kMenuOpenRecording, [this] { opener.OpenDocument({}, DocumentOpener::kWaveFiles); });
     menu(kMenuWriteRecoverDrafts, [this] { backup.OpenBackupFolder(); });
@@ -133,8 +138,8 @@ void KalamoApp::routeHotkeys() {
     router.addHotkey(&k.hotkeys.f8, [this] { settingsPanel.ShowSettingsPanel(); });
     router.addHotkey(&k.hotkeys.f9, [this] { modes.ClearEditing(); });
     router.addHotkey(&k.hotkeys.f1, [this] { settingsPanel.ShowSupportPage(); });
-    router.addHotkey(&k.hotkeys.f4, [this] { lists_.OpenScheduleWindow(); });
-    router.addHotkey(&k.hotkeys.f6, [this] { lists_.OpenShoppingWindow(); });
+    router.addHotkey(&k.hotkeys.f4, [this] { scheduleWindow.Open(); });
+    router.addHotkey(&k.hotkeys.f6, [this] { shoppingWindow.Open(); });
 }
 
 void KalamoApp::routePasswordWindow() {
@@ -202,8 +207,48 @@ void KalamoApp::routeBackupAndClock() {
                 [this](const UiEvent&) { backup.onOptionClicked(); }});
     router.add({kMainWindow, "时钟2", EventKind::TimerTick, [this](const UiEvent&) {
                     writingClock.onTick();
-                    lists_.WatchForTransfer();
+                    transfer.WatchForTransfer();
                 }});
+}
+
+// The schedule and shopping windows and the transfer window; their openings are routed with
+// the menus, the hotkeys and the writing clock.
+void KalamoApp::routeLists() {
+    auto on = [this](const char* window, const char* control, EventKind kind,
+                     std::function<void(const UiEvent&)> action) {
+        router.add({window, control, kind, std::move(action)});
+    };
+    on(kScheduleWindow, "开始书写按钮", EventKind::Click,
+       [this](const UiEvent&) { scheduleWindow.OnAddClicked(); });
+    on(kScheduleWindow, "编辑框3", EventKind::KeyPress,
+       [this](const UiEvent& e) { scheduleWindow.OnContentKey(e.key); });
+    for (const char* box : {"编辑框1", "编辑框2"})
+        on(kScheduleWindow, box, EventKind::LeftPress,
+           [this, box](const UiEvent&) { scheduleWindow.OnTimeBoxPressed(box); });
+    on(kShoppingWindow, "开始书写按钮", EventKind::Click,
+       [this](const UiEvent&) { shoppingWindow.OnAddClicked(); });
+    on(kShoppingWindow, "开始书写按钮1", EventKind::Click,
+       [this](const UiEvent&) { shoppingWindow.OnTotalClicked(); });
+    for (const char* box : {"编辑框1", "编辑框2"})
+        on(kShoppingWindow, box, EventKind::KeyPress,
+           [this](const UiEvent& e) { shoppingWindow.OnNumberBoxKey(e.key); });
+    on(kShoppingWindow, "编辑框1", EventKind::LeftPress,
+       [this](const UiEvent&) { shoppingWindow.OnPriceBoxPressed(); });
+    for (EventKind kind : {EventKind::LeftPress, EventKind::GotFocus})
+        on(kShoppingWindow, "编辑框2", kind,
+           [this](const UiEvent&) { shoppingWindow.OnQuantityBoxEntered(); });
+    const std::pair<const char*, std::function<void()>> buttons[] = {
+        {"保存设置1", [this] { transfer.OnSendClicked(false); }},
+        {"保存设置2", [this] { transfer.OnSendClicked(true); }},
+        {"保存设置3", [this] { transfer.OnReceiveClicked(false); }},
+        {"保存设置4", [this] { transfer.OnReceiveClicked(true); }}};
+    for (const auto& [button, action] : buttons)
+        on(kTransferWindow, button, EventKind::Click,
+           [action = action](const UiEvent&) { action(); });
+    on(kTransferWindow, "时钟1", EventKind::TimerTick,
+       [this](const UiEvent&) { transfer.OnPollTick(); });
+    on(kTransferWindow, "", EventKind::WillBeDestroyed,
+       [this](const UiEvent&) { transfer.OnClosing(); });
 }
 
 }  // namespace kalamo

@@ -11,7 +11,10 @@
 #include "editor/insertions.h"
 #include "editor/key_commands.h"
 #include "editor/phrase_window.h"
-#include "lists/lists_stand_in.h"
+#include "lists/schedule_window.h"
+#include "lists/shopping_window.h"
+#include "lists/transfer_window.h"
+#include "platform/linux/linux_transfer_folder.h"
 #include "settings/settings_panel_controller.h"
 #include "stats/manuscript_backup.h"
 #include "stats/points_ledger.h"
@@ -59,7 +62,6 @@ class KalamoApp {
     FirstRunWizardStandIn wizardStandIn_{k};
     StatsStandIn stats_;
     ToolsStandIn tools_;
-    ListsStandIn lists_;
     PartOverrides o_;
 
     template <class Part, class Own>
@@ -91,6 +93,9 @@ class KalamoApp {
     StartUp startUp{k,
                     {points, modes, saver, pick(o_.wizard, wizardStandIn_), appearance,
                      pick(o_.statistics, statistics), pick(o_.updates, tools_), panel, loader}};
+    ScheduleWindow scheduleWindow{k};
+    ShoppingWindow shoppingWindow{k};
+    TransferWindow transfer{k, TransferFolderFromEnvironment()};
     Router router;
 
   private:
@@ -105,6 +110,7 @@ class KalamoApp {
     void routeTextChanged();
     void routeStatisticsWindow();
     void routeBackupAndClock();
+    void routeLists();
 };
 
 }  // namespace kalamo

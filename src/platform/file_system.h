@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -51,6 +52,22 @@ class FileSystem {
     // Runs `body` under an exclusive lock of the folder shared with other processes;
     // false, without running it, when the folder cannot be locked.
     virtual bool withFolderLock(const std::string& folder, const std::function<void()>& body) = 0;
+
+    // For a file other programs hand over: the path itself is used, a symbolic link there is
+    // never followed. A regular file of at most maxBytes, else nullopt.
+    virtual std::optional<std::string> readPlainFile(const std::string& path,
+                                                     std::size_t maxBytes) const = 0;
+    // A regular file at the path itself, not a link to one.
+    virtual bool isPlainFile(const std::string& path) const = 0;
+    // Puts a new file at the path through a temporary sibling and a rename: whatever entry
+    // was there (a link included) is replaced, and nothing it pointed to is touched.
+    virtual bool replaceEntry(const std::string& path, const std::string& bytes) = 0;
+    // Removes the entry at the path (a link, not what it names); never a folder.
+    virtual bool removeEntry(const std::string& path) = 0;
+    // A folder only this user may enter: made with mode 0700 when missing; false when the
+    // path is a link, not a folder, someone else's, or open to others.
+    virtual bool makePrivateFolder(const std::string& path) = 0;
+    virtual bool isPrivateFolder(const std::string& path) const = 0;
 };
 
 }  // namespace kalamo

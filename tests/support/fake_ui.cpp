@@ -34,6 +34,7 @@ FakeUi::FakeUi() {
         for (const ControlSpec& c : other->controls) {
             FakeControl& f = controls_[other->name + "." + c.name] = FromSpec(c);
             if (c.kind == ControlKind::RadioButton) f.radioGroup = other->name + "." + c.parent;
+            if (c.kind == ControlKind::Timer) timers_[other->name + "." + c.name] = c.period;
         }
         FakeWindow& w = windows_[other->name];
         w.caption = other->caption;

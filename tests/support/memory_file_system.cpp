@@ -29,6 +29,13 @@ bool MemoryFileSystem::writeAtomic(const std::string& path, const std::string& b
     return true;
 }
 
+std::optional<std::string> MemoryFileSystem::readPlainFile(const std::string& path,
+                                                           std::size_t maxBytes) const {
+    std::optional<std::string> bytes = readAll(path);
+    if (bytes && bytes->size() > maxBytes) return std::nullopt;
+    return bytes;
+}
+
 bool MemoryFileSystem::exists(const std::string& path) const {
     return files.count(path) > 0 || folders.count(path) > 0;
 }

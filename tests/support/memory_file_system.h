@@ -37,6 +37,16 @@ class MemoryFileSystem : public FileSystem {
     // Writes here are never cut short, so nothing is left behind.
     void removeStaleTemporaries(const std::string&, int) override {}
     bool withFolderLock(const std::string& folder, const std::function<void()>& body) override;
+    // Holds no links and no owners: every file is plain, every folder private.
+    std::optional<std::string> readPlainFile(const std::string& path,
+                                             std::size_t maxBytes) const override;
+    bool isPlainFile(const std::string& path) const override { return isFile(path); }
+    bool replaceEntry(const std::string& path, const std::string& bytes) override {
+        return writeAtomic(path, bytes);
+    }
+    bool removeEntry(const std::string& path) override { return files.erase(path) > 0; }
+    bool makePrivateFolder(const std::string& path) override { return makeDirectories(path); }
+    bool isPrivateFolder(const std::string& path) const override { return isDirectory(path); }
 
   private:
     std::string locked_;

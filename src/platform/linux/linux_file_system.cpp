@@ -258,3 +258,73 @@ bool LinuxFileSystem::withFolderLock(const std::string& folder, const std::funct
 }
 
 }  // namespace kalamo
+
+namespace kalamo {
+
+std::optional<std::string> LinuxFileSystem::readPlainFile(const std::string& path,
+                                                          std::size_t maxBytes) const {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0) return std::nullopt;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        close(fd);
+        return std::nullopt;
+    }
+    std::string out;
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        // The file may have grown since fstat: the limit holds for what is read.
+        if (n < 0 || out.size() + static_cast<std::size_t>(n) > maxBytes) {
+            close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return out;
+}
+
+bool LinuxFileSystem::isPlainFile(const std::string& path) const {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool LinuxFileSystem::replaceEntry(const std::string& path, const std::string& bytes) {
+    if (path.empty() || !isDirectory(ParentOf(path))) return false;
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
+    std::string temp;
+    int fd = CreateTempSibling(path, &temp);
+    if (fd < 0) return false;
+    const bool written = WriteFully(fd, bytes);
+    const bool closed = close(fd) == 0;
+    if (!written || !closed || rename(temp.c_str(), path.c_str()) != 0) {
+        unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool LinuxFileSystem::removeEntry(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    return unlink(path.c_str()) == 0;
+}
+
+bool LinuxFileSystem::makePrivateFolder(const std::string& path) {
+    if (path.empty()) return false;
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    return isPrivateFolder(path);
+}
+
+bool LinuxFileSystem::isPrivateFolder(const std::string& path) const {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
+           (st.st_mode & 077) == 0;
+}
+
+}  // namespace kalamo

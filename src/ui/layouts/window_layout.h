@@ -24,6 +24,7 @@ enum class ControlKind {
     StatusBar,
     Hyperlink,
     ListRows,
+    DateBox,   // a calendar date; its text is "yyyy-MM-dd"
     Timer,     // non-visual; `period` holds its initial period
     NonVisual  // dialogs, drop target, printer...
 };
@@ -98,6 +99,14 @@ extern const char kStatisticsWindow[];
 // The main window's timer that paces the work done after text changes; stopped at first.
 extern const char kPacingTimer[];
 const WindowSpec& StatisticsWindowLayout();
+// The planning lists' windows: "添加一个日程", "添加一个购物项目v1.1", and the transfer window
+// "K穿越 v2.0" with its sender's poll 时钟1.
+extern const char kScheduleWindow[];
+extern const char kShoppingWindow[];
+extern const char kTransferWindow[];
+const WindowSpec& ScheduleWindowLayout();
+const WindowSpec& ShoppingWindowLayout();
+const WindowSpec& TransferWindowLayout();
 // Every window besides the main one. Each stands built and hidden from the start, so that
 // its controls ("window.control") can be set before it opens.
 const std::vector<const WindowSpec*>& OtherWindowLayouts();

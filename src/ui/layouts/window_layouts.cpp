@@ -4,8 +4,9 @@ namespace kalamo {
 
 const std::vector<const WindowSpec*>& OtherWindowLayouts() {
     static const std::vector<const WindowSpec*> layouts{
-        &PasswordWindowLayout(), &FindWindowLayout(), &ReplaceWindowLayout(), &PhraseWindowLayout(),
-        &StatisticsWindowLayout()};
+        &PasswordWindowLayout(), &FindWindowLayout(),       &ReplaceWindowLayout(),
+        &PhraseWindowLayout(),   &StatisticsWindowLayout(), &ScheduleWindowLayout(),
+        &ShoppingWindowLayout(), &TransferWindowLayout()};
     return layouts;
 }
 

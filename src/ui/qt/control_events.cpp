@@ -85,6 +85,7 @@ void ControlEvents::connectSignals(QWidget& widget, const ControlSpec& spec) {
 bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
     const std::string control = watched->property(kControlProperty).toByteArray().toStdString();
     const auto kind = static_cast<ControlKind>(watched->property(kKindProperty).toInt());
+    if (kind == ControlKind::LineEdit) reportEditBoxEntry(control, *event);
     if (TakesKeys(kind)) return filterKeys(control, *event);
     return filterMouse(control, kind, *event);
 }
@@ -113,6 +114,15 @@ bool ControlEvents::filterMouse(const std::string& control, ControlKind kind, QE
         return true;
     }
     return false;
+}
+
+// A left press into an edit box and the box gaining the focus are told to the logic, which
+// may empty the box; the box then handles the press as usual.
+void ControlEvents::reportEditBoxEntry(const std::string& control, QEvent& event) const {
+    if (event.type() == QEvent::FocusIn) send(control, EventKind::GotFocus);
+    if (event.type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent&>(event).button() == Qt::LeftButton)
+        send(control, EventKind::LeftPress);
 }
 
 // Key presses go to the logic and then on to the box: the logic never consumes a key.

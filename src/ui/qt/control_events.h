@@ -32,6 +32,7 @@ class ControlEvents : public QObject {
     void connectSignals(QWidget& widget, const ControlSpec& spec);
     bool filterMouse(const std::string& control, ControlKind kind, QEvent& event) const;
     bool filterKeys(const std::string& control, QEvent& event) const;
+    void reportEditBoxEntry(const std::string& control, QEvent& event) const;
 
     std::string window_;
     const EventRelay& relay_;

@@ -1,6 +1,7 @@
 #include "ui/qt/control_factory.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,6 +99,12 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
             return MakeHyperlink(spec, parent);
         case ControlKind::ListRows:
             return new QListWidget(parent);
+        case ControlKind::DateBox: {
+            auto* box = new QDateEdit(QDate::currentDate(), parent);
+            box->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+            box->setCalendarPopup(true);
+            return box;
+        }
         case ControlKind::TabPage:
         case ControlKind::Timer:
         case ControlKind::NonVisual:

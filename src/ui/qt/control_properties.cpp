@@ -1,6 +1,7 @@
 #include "ui/qt/control_properties.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,9 @@ std::string ControlText(const QWidget& widget, ControlKind kind) {
         case ControlKind::ListRows:
             text = ListRowsText(*As<QListWidget>(widget));
             break;
+        case ControlKind::DateBox:
+            text = As<QDateEdit>(widget)->date().toString(Qt::ISODate);
+            break;
         default:
             break;
     }
@@ -115,6 +119,12 @@ void SetControlText(QWidget& widget, ControlKind kind, const std::string& gbk) {
         case ControlKind::ListRows:
             SetListRowsText(*As<QListWidget>(widget), text);
             break;
+        case ControlKind::DateBox: {
+            // A text that is no date leaves the box as it was.
+            const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+            if (date.isValid()) As<QDateEdit>(widget)->setDate(date);
+            break;
+        }
         default:
             break;
     }

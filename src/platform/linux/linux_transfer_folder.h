@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/transfer_folder.h"
+
+namespace kalamo {
+
+// $KALAMO_TRANSFER_DIR when set (shared); else $XDG_RUNTIME_DIR/kalamo, or a kalamo-<uid>
+// folder under the temp dir where that is unset (private).
+TransferFolder TransferFolderFromEnvironment();
+
+}  // namespace kalamo
