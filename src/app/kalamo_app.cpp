@@ -20,6 +20,7 @@ KalamoApp::KalamoApp(Kalamo& kalamo, PartOverrides overrides) : k(kalamo), o_(ov
     routeTextChanged();
     routeStatisticsWindow();
     routeBackupAndClock();
+    routeSettingsPanel();
 }
 
 void KalamoApp::onCreated() {
@@ -204,6 +205,12 @@ void KalamoApp::routeBackupAndClock() {
                     writingClock.onTick();
                     lists_.WatchForTransfer();
                 }});
+}
+
+void KalamoApp::routeSettingsPanel() {
+    TaskBoard& tasks = pick(o_.tasks, taskBoard);
+    router.add({kMainWindow, "刷新任务按钮", EventKind::Click,
+                [&tasks](const UiEvent&) { tasks.refresh(); }});
 }
 
 }  // namespace kalamo
