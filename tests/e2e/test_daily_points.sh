@@ -4,7 +4,7 @@
 # started from the same folder and opened the same way pays nothing more.
 source "$(dirname "$0")/lib.sh"
 start_x
-printf '[文本设置]\nfirst=真\n' | iconv -f UTF-8 -t GB18030 > "$E2E_DIR/setting.ini"
+printf '[文本设置]\nfirst=真\n[软件设置]\n宽度=1119\n高度=838\n' | iconv -f UTF-8 -t GB18030 > "$E2E_DIR/setting.ini"
 mkdir -p "$XDG_CONFIG_HOME/kalamo"
 printf '[kalamo]\ndizhi=%s\n' "$E2E_DIR" > "$XDG_CONFIG_HOME/kalamo/machine.ini"
 expected=10
@@ -49,11 +49,10 @@ grep -q "^fen=$expected\$" "$XDG_CONFIG_HOME/kalamo/machine.ini" ||
 
 # The other pages, as a new user sees them at the stored colours.
 for page in 1 2 3; do
-  click_at $((224 + 40 + 75 * page)) 202
+  click_at $((298 + 72 * page)) 250  # the tabs, about 72 pixels apart
   sleep 0.5
   shot "settings-panel-page-$page"
 done
-xdotool key F8  # the window's own F8 leaves the page as it is
 kill "$KALAMO_PID"
 wait "$KALAMO_PID" 2>/dev/null || true
 chmod u+w "$E2E_DIR/setting.ini"

@@ -13,6 +13,7 @@
 
 #include "ui/qt/colour_picker_button.h"
 #include "ui/qt/fitting_label.h"
+#include "ui/qt/framed_tab_widget.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/wrapping_check_box.h"
 
@@ -85,7 +86,7 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
         case ControlKind::GroupBox:
             return new QGroupBox(text, parent);
         case ControlKind::TabControl:
-            return new QTabWidget(parent);
+            return new FramedTabWidget(parent);
         case ControlKind::StatusBar:
             return new QStatusBar(parent);
         case ControlKind::Hyperlink:
