@@ -91,7 +91,7 @@ void TaskBoardController::refresh() {
         points_.awardOnce(task.section, task.rewardKey, doneMark, reward);
     }
     std::string text;
-    for (const std::string& row : rows) text += (text.empty() ? "" : "\n") + row;
+    for (const std::string& row : rows) text += (text.empty() ? "" : "\r\n") + row;
     k_.s.ui.setText(kList, text);
     showTitle();
 }

@@ -27,11 +27,11 @@ class SettingsPanelContract : public testing::Test {
 using Implementations = testing::Types<FakeUi, QtUiFacade>;
 TYPED_TEST_SUITE(SettingsPanelContract, Implementations);
 
-// The board writes its rows as lines and reads nothing else back.
+// The board writes its rows as lines, broken the logic's way.
 TYPED_TEST(SettingsPanelContract, TheTaskListKeepsItsRowsInOrder) {
     const std::string list = G("超级列表框1");
     const std::string rows =
-        G("勤劳蜜蜂 每天打开一次Kalamo√完成 +10积分\n日记达人 ×未完成\n新手任务");
+        G("勤劳蜜蜂 每天打开一次Kalamo√完成 +10积分\r\n日记达人 ×未完成\r\n新手任务");
     this->ui.setText(list, rows);
     EXPECT_EQ(this->ui.text(list), rows);
     this->ui.setText(list, "");

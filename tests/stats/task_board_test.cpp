@@ -27,15 +27,10 @@ struct Board : TestKalamo {
     }
     std::vector<std::string> rows() const {
         std::vector<std::string> out;
-        std::string text = ui.text("超级列表框1"), row;
-        for (char c : text + "\n") {
-            if (c != '\n') {
-                row += c;
-                continue;
-            }
-            out.push_back(row);
-            row.clear();
-        }
+        std::string text = ui.text("超级列表框1") + "\r\n";
+        for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;
+             start = end + 2)
+            out.push_back(text.substr(start, end - start));
         return out;
     }
     PointsLedger ledger{k};

@@ -40,8 +40,10 @@ QLabel* MakeHyperlink(const ControlSpec& spec, QWidget* parent) {
     QFont font = link->font();
     font.setUnderline(true);
     link->setFont(font);
+    // A mid blue reads on the black and the white grounds alike; the style's link blue
+    // disappears on black.
     QPalette palette = link->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
+    palette.setColor(QPalette::WindowText, QColor(60, 140, 255));
     link->setPalette(palette);
     link->setCursor(Qt::PointingHandCursor);
     return link;
