@@ -21,6 +21,7 @@ KalamoApp::KalamoApp(Kalamo& kalamo, PartOverrides overrides) : k(kalamo), o_(ov
     routeStatisticsWindow();
     routeBackupAndClock();
     routeLists();
+    routeSettingsPanel();
 }
 
 void KalamoApp::onCreated() {
@@ -249,6 +250,12 @@ void KalamoApp::routeLists() {
        [this](const UiEvent&) { transfer.OnPollTick(); });
     on(kTransferWindow, "", EventKind::WillBeDestroyed,
        [this](const UiEvent&) { transfer.OnClosing(); });
+}
+
+void KalamoApp::routeSettingsPanel() {
+    TaskBoard& tasks = pick(o_.tasks, taskBoard);
+    router.add({kMainWindow, "刷新任务按钮", EventKind::Click,
+                [&tasks](const UiEvent&) { tasks.refresh(); }});
 }
 
 }  // namespace kalamo

@@ -19,7 +19,7 @@
 #include "stats/manuscript_backup.h"
 #include "stats/points_ledger.h"
 #include "stats/statistics_window_controller.h"
-#include "stats/stats_stand_in.h"
+#include "stats/task_board_controller.h"
 #include "stats/text_changed_path.h"
 #include "stats/writing_clock.h"
 #include "tools/tools_stand_in.h"
@@ -60,7 +60,6 @@ class KalamoApp {
   private:
     AppearanceStandIn appearanceStandIn_{k};
     FirstRunWizardStandIn wizardStandIn_{k};
-    StatsStandIn stats_;
     ToolsStandIn tools_;
     PartOverrides o_;
 
@@ -73,10 +72,11 @@ class KalamoApp {
     Appearance& appearance{pick(o_.appearance, appearanceStandIn_)};
     StatisticsWindowController statistics{k};
     PointsLedger points{k};
+    TaskBoardController taskBoard{k, points};
     PasswordWindow passwordWindow{k};
     FindReplace findReplace{k};
     MainWindowController window{k, appearance};
-    SettingsPanelController settingsPanel{k, window, pick(o_.tasks, stats_),
+    SettingsPanelController settingsPanel{k, window, appearance, pick(o_.tasks, taskBoard),
                                           pick(o_.statistics, statistics)};
     SettingsPanel& panel{pick<SettingsPanel>(o_.panel, settingsPanel)};
     WritingModes modes{k, panel, appearance};
@@ -111,6 +111,7 @@ class KalamoApp {
     void routeStatisticsWindow();
     void routeBackupAndClock();
     void routeLists();
+    void routeSettingsPanel();
 };
 
 }  // namespace kalamo

@@ -32,6 +32,8 @@ class SettingsStore {
     void writeRegistryText(const std::string& value);
     std::uint32_t readRegistryNumber() const;  // fen
     void writeRegistryNumber(std::uint32_t value);
+    // The folder a write of the machine values locks ("" when none).
+    std::string registryLockFolder() const { return machine_.lockedFolder(); }
 
     // Hidden and system have no counterpart here; read-only clears the write bits.
     void setIniAttributes(bool readOnly);

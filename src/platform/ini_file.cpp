@@ -18,16 +18,20 @@ bool IniFile::write(std::string_view section, std::string_view key, std::string_
     std::string path = IniText::CleanPath(path_);
     if (path.empty()) return false;
     bool written = false;
-    files_.withFolderLock(ParentOf(path), [&] {
-        std::optional<std::string> content = files_.readAll(path);
-        // Only a file that is not there may be started afresh; one we cannot read is kept.
-        if (!content && files_.exists(path)) return;
-        std::optional<std::string> updated =
-            IniText::Update(content.value_or(""), section, key, value);
-        if (!updated) return;
-        written = (content && *updated == *content) || files_.writeAtomic(path, *updated);
-    });
+    files_.withFolderLock(ParentOf(path), [&] { written = writeHoldingLock(section, key, value); });
     return written;
+}
+
+bool IniFile::writeHoldingLock(std::string_view section, std::string_view key,
+                               std::string_view value) {
+    std::string path = IniText::CleanPath(path_);
+    if (path.empty()) return false;
+    std::optional<std::string> content = files_.readAll(path);
+    // Only a file that is not there may be started afresh; one we cannot read is kept.
+    if (!content && files_.exists(path)) return false;
+    std::optional<std::string> updated = IniText::Update(content.value_or(""), section, key, value);
+    if (!updated) return false;
+    return (content && *updated == *content) || files_.writeAtomic(path, *updated);
 }
 
 }  // namespace kalamo

@@ -19,6 +19,9 @@ class IniFile {
     // False when nothing was written: a read-only file, a missing folder, a folder in the
     // file's place, an unreadable file, or a name that cannot be written as one line.
     bool write(std::string_view section, std::string_view key, std::string_view value);
+    // The same write for a caller that already holds the lock on the file's folder, so that
+    // a read and the write depending on it are one step for other programs.
+    bool writeHoldingLock(std::string_view section, std::string_view key, std::string_view value);
 
   private:
     FileSystem& files_;

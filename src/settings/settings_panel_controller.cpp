@@ -9,7 +9,8 @@ namespace {
 constexpr const char* kPanel = "关于";
 constexpr const char* kPages = "高级选择夹1";
 constexpr const char* kOnTopOption = "总在最前选择";
-constexpr int kPageFunctions = 0, kPageAppCentre = 1, kPageSupport = 3;
+constexpr const char* kTaskPage = "积分任务";
+constexpr int kPageFunctions = 0, kPageAppCentre = 1, kPageTasks = 2, kPageSupport = 3;
 }  // namespace
 
 void SettingsPanelController::writeFlag(const char* section, const char* key, const char* box) {
@@ -18,8 +19,29 @@ void SettingsPanelController::writeFlag(const char* section, const char* key, co
 
 void SettingsPanelController::ApplyAndSaveSettings() {
     UiFacade& ui = k_.s.ui;
-    SettingsStore& s = k_.s.settings;
+    appearance_.ShowTip();
+    appearance_.ApplyTopImage();
+    appearance_.ApplyTextColour();
     ui.setVisible(kPanel, false);
+    writeOptions();
+    appearance_.ApplyThemeStyle();
+    ui.setVisible("标题栏", true);
+    ui.setVisible("章节名称提示", true);
+    applyLargeFont();
+    ui.setAlwaysOnTop(kMainWindow, ui.isChecked(kOnTopOption));
+    ui.setAlwaysOnTop(kStatisticsWindow, ui.isChecked(kOnTopOption));
+    ui.setMenuChecked(kMenuStatistics, ui.isChecked("显示统计"));
+    statistics_.setShown(ui.isChecked("显示统计"));
+    showTaskPage(ui.isChecked("积分系统"));
+    if (k_.pictureBackgroundOn) appearance_.ApplyEditorBackground();
+    layout_.layOut();
+}
+
+// The colour, the boxes, the status bar (laid out at once, since the editor's height
+// follows it) and the list choices, in the order they are stored.
+void SettingsPanelController::writeOptions() {
+    UiFacade& ui = k_.s.ui;
+    SettingsStore& s = k_.s.settings;
     s.writeSetting("文本设置", "背景颜色", std::to_string(ui.pickerColour("颜色")));
     writeFlag("软件设置", "自动保存", "自动保存");
     writeFlag("软件设置", "显示统计", "显示统计");
@@ -36,17 +58,21 @@ void SettingsPanelController::ApplyAndSaveSettings() {
     s.writeSetting("软件设置", "顶图类型", std::to_string(ui.listIndex("顶图类型")));
     s.writeSetting("文本设置", "文本颜色", std::to_string(ui.listIndex("文本颜色")));
     s.writeSetting("软件设置", "键盘音", std::to_string(ui.listIndex("键盘音")));
-    ui.setVisible("标题栏", true);
-    ui.setVisible("章节名称提示", true);
-    bool large = ui.isChecked("大字体");
+}
+
+void SettingsPanelController::applyLargeFont() {
+    bool large = k_.s.ui.isChecked("大字体");
     k_.s.editor.setFontSize(large ? 25 : 16);
-    if (large) s.writeSetting("软件设置", "新手2", "真");
-    ui.setMenuChecked(kMenuLargeFont, large);
-    ui.setAlwaysOnTop(kMainWindow, ui.isChecked(kOnTopOption));
-    ui.setAlwaysOnTop(kStatisticsWindow, ui.isChecked(kOnTopOption));
-    ui.setMenuChecked(kMenuStatistics, ui.isChecked("显示统计"));
-    statistics_.setShown(ui.isChecked("显示统计"));
-    layout_.layOut();
+    if (large) k_.s.settings.writeSetting("软件设置", "新手2", "真");
+    k_.s.ui.setMenuChecked(kMenuLargeFont, large);
+}
+
+// A hidden page cannot stay selected.
+void SettingsPanelController::showTaskPage(bool shown) {
+    UiFacade& ui = k_.s.ui;
+    ui.setVisible(kTaskPage, shown);
+    if (!shown && ui.selectedTabPage(kPages) == kPageTasks)
+        ui.selectTabPage(kPages, kPageFunctions);
 }
 
 void SettingsPanelController::showPage(int page) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/appearance.h"
 #include "core/control_layout.h"
 #include "core/kalamo.h"
 #include "core/settings_panel.h"
@@ -11,12 +12,11 @@ namespace kalamo {
 // The settings panel "关于": showing, hiding and paging it, and applying its options.
 class SettingsPanelController : public SettingsPanel {
   public:
-    SettingsPanelController(Kalamo& k, ControlLayout& layout, TaskBoard& tasks,
-                            StatisticsWindow& statistics)
-        : k_(k), layout_(layout), tasks_(tasks), statistics_(statistics) {}
+    SettingsPanelController(Kalamo& k, ControlLayout& layout, Appearance& appearance,
+                            TaskBoard& tasks, StatisticsWindow& statistics)
+        : k_(k), layout_(layout), appearance_(appearance), tasks_(tasks), statistics_(statistics) {}
 
-    // Writes every option from the panel's controls and applies the window-level ones.
-    // Theme, top picture, text colour and tips follow when the appearance lands.
+    // Applies every option in the panel's controls to the window and writes them all.
     void ApplyAndSaveSettings() override;
 
     // "设置（F8）": opens on the functions page with the task board refreshed, or closes.
@@ -32,9 +32,13 @@ class SettingsPanelController : public SettingsPanel {
   private:
     void showPage(int page);
     void writeFlag(const char* section, const char* key, const char* box);
+    void writeOptions();
+    void applyLargeFont();
+    void showTaskPage(bool shown);
 
     Kalamo& k_;
     ControlLayout& layout_;
+    Appearance& appearance_;
     TaskBoard& tasks_;
     StatisticsWindow& statistics_;
 };

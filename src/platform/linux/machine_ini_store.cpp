@@ -60,6 +60,10 @@ void MachineIniStore::writeNumber(const std::string& name, std::uint32_t value) 
     write(name, std::to_string(value));
 }
 
+std::string MachineIniStore::lockedFolder() const {
+    return ParentOf(path_);
+}
+
 void MachineIniStore::write(const std::string& name, const std::string& stored) {
     files_.makeDirectories(ParentOf(path_));
     IniFile(files_, path_).write(kSection, name, stored);

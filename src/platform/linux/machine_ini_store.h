@@ -25,6 +25,7 @@ class MachineIniStore : public MachineStore {
     // 0 for a missing value and for anything that is not a decimal uint32.
     std::uint32_t readNumber(const std::string& name) const override;
     void writeNumber(const std::string& name, std::uint32_t value) override;
+    std::string lockedFolder() const override;
 
   private:
     void write(const std::string& name, const std::string& stored);

@@ -14,6 +14,7 @@
 
 #include "ui/qt/colour_picker_button.h"
 #include "ui/qt/fitting_label.h"
+#include "ui/qt/framed_tab_widget.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/wrapping_check_box.h"
 
@@ -40,8 +41,10 @@ QLabel* MakeHyperlink(const ControlSpec& spec, QWidget* parent) {
     QFont font = link->font();
     font.setUnderline(true);
     link->setFont(font);
+    // A mid blue reads on the black and the white grounds alike; the style's link blue
+    // disappears on black.
     QPalette palette = link->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
+    palette.setColor(QPalette::WindowText, QColor(60, 140, 255));
     link->setPalette(palette);
     link->setCursor(Qt::PointingHandCursor);
     return link;
@@ -92,7 +95,7 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
         case ControlKind::GroupBox:
             return new QGroupBox(text, parent);
         case ControlKind::TabControl:
-            return new QTabWidget(parent);
+            return new FramedTabWidget(parent);
         case ControlKind::StatusBar:
             return new QStatusBar(parent);
         case ControlKind::Hyperlink:
