@@ -1,6 +1,7 @@
 #include "app/kalamo_app.h"
 
 #include "ui/layouts/main_menus.h"
+#include "ui/layouts/tool_window_layouts.h"
 #include "ui/layouts/window_layout.h"
 
 namespace kalamo {
@@ -20,6 +21,7 @@ KalamoApp::KalamoApp(Kalamo& kalamo, PartOverrides overrides) : k(kalamo), o_(ov
     routeTextChanged();
     routeStatisticsWindow();
     routeBackupAndClock();
+    routeTools();
 }
 
 void KalamoApp::onCreated() {
@@ -69,12 +71,12 @@ void KalamoApp::routeMenus() {
     menu(kMenuFind, [this] { findReplace.OpenFindWindow(); });
     menu(kMenuReplace, [this] { findReplace.OpenReplaceWindow(); });
     menu(kMenuLargeFont, [this] { keyCommands.ToggleLargeFont(LargeFontVariant::Menu); });
-    menu(kMenuSimplifiedTraditional, [this] { tools_.OpenConversionWindow(); });
+    menu(kMenuSimplifiedTraditional, [this] { conversion.Open(); });
     menu(kMenuPhraseKeys, [this] { phraseWindow.Open(); });
     menu(kMenuCalculate, [this] { insertions.EvaluateExpression(); });
-    menu(kMenuRandomName, [this] { tools_.OpenNameWindow(); });
+    menu(kMenuRandomName, [this] { names.Open(); });
     menu(kMenuRecoverDrafts, [this] { backup.OpenBackupFolder(); });
-    menu(kMenuTranslate, [this] { tools_.OpenTranslationWindow(); });
+    menu(kMenuTranslate, [this] { translation.Open(); });
     menu(kMenuBackground, [this] { appearance.OpenBackgroundWindow(); });
     menu(kMenuPrint, [this] { backup.PrintText(); });
     menu(kMenuTransfer, [this] { lists_.OpenTransferWindow(); });
@@ -204,6 +206,44 @@ void KalamoApp::routeBackupAndClock() {
                     writingClock.onTick();
                     lists_.WatchForTransfer();
                 }});
+}
+
+}  // namespace kalamo
+
+namespace kalamo {
+
+void KalamoApp::routeTools() {
+    auto on = [this](const char* window, const char* control, EventKind kind,
+                     std::function<void()> action) {
+        router.add(
+            {window, control, kind, [action = std::move(action)](const UiEvent&) { action(); }});
+    };
+    on(kMainWindow, "随机取名按钮", EventKind::Click, [this] { names.Open(); });
+    on(kMainWindow, "划词翻译按钮", EventKind::Click, [this] { translation.Open(); });
+    on(kMainWindow, "繁简转换按钮", EventKind::Click, [this] { conversion.Open(); });
+    on(kMainWindow, "替换系统记事本按钮", EventKind::Click,
+       [this] { defaultEditor.ReplaceSystemEditor(); });
+    on(kMainWindow, "还原系统记事本按钮", EventKind::Click,
+       [this] { defaultEditor.RestoreSystemEditor(); });
+    on(kMainWindow, "博客渠道更新按钮", EventKind::Click,
+       [this] { updateChecker.OpenLatestDownload(); });
+    // The authors' pages and the outside tools are not online: each link opens the user guide.
+    for (const char* link :
+         {"官方博客按钮", "使用帮助按钮", "开源按钮", "称号说明按钮", "邮箱订阅按钮",
+          "联系作者按钮", "超级链接框1", "手写查字按钮1", "手写查字按钮2", "手写查字按钮3"})
+        on(kMainWindow, link, EventKind::Click, [this] { links.OpenHomePage(); });
+    on(kNameWindow, "保存设置8", EventKind::Click, [this] { names.DrawPersonName(); });
+    on(kNameWindow, "保存设置9", EventKind::Click, [this] { names.CopyPersonName(); });
+    on(kNameWindow, "保存设置13", EventKind::Click, [this] { names.DrawPlaceName(); });
+    on(kNameWindow, "保存设置14", EventKind::Click, [this] { names.CopyPlaceName(); });
+    on(kTranslationWindow, "时钟1", EventKind::TimerTick, [this] { translation.OnTick(); });
+    on(kTranslationWindow, "繁简转换按钮", EventKind::Click,
+       [this] { translation.OnInsertClicked(); });
+    on(kTranslationWindow, "", EventKind::WillBeDestroyed, [this] { translation.OnClosing(); });
+    on(kConversionWindow, "转化为简体", EventKind::Click,
+       [this] { conversion.OnToSimplifiedClicked(); });
+    on(kConversionWindow, "转化为繁体", EventKind::Click,
+       [this] { conversion.OnToTraditionalClicked(); });
 }
 
 }  // namespace kalamo

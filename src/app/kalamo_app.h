@@ -12,6 +12,10 @@
 #include "editor/key_commands.h"
 #include "editor/phrase_window.h"
 #include "lists/lists_stand_in.h"
+#include "platform/linux/curl_http_client.h"
+#include "platform/linux/opencc_character_variants.h"
+#include "platform/linux/system_random_source.h"
+#include "platform/linux/tool_environment_reader.h"
 #include "settings/settings_panel_controller.h"
 #include "stats/manuscript_backup.h"
 #include "stats/points_ledger.h"
@@ -19,7 +23,13 @@
 #include "stats/stats_stand_in.h"
 #include "stats/text_changed_path.h"
 #include "stats/writing_clock.h"
+#include "tools/conversion_window.h"
+#include "tools/default_editor.h"
+#include "tools/name_generator.h"
 #include "tools/tools_stand_in.h"
+#include "tools/translation_window.h"
+#include "tools/update_checker.h"
+#include "tools/web_links.h"
 #include "window/main_window_controller.h"
 #include "writing/document_saver.h"
 #include "writing/writing_modes.h"
@@ -36,6 +46,8 @@ struct PartOverrides {
     UpdateCheck* updates = nullptr;
     SettingsPanel* panel = nullptr;
     RecordingPlayer* player = nullptr;
+    HttpClient* http = nullptr;
+    const ToolEnvironment* toolEnvironment = nullptr;
 };
 
 // The subsystems of one run, wired to the routing table. The toolkit delivers every
@@ -61,6 +73,11 @@ class KalamoApp {
     ToolsStandIn tools_;
     ListsStandIn lists_;
     PartOverrides o_;
+    // The writing tools' platform services.
+    CurlHttpClient curl_;
+    OpenccCharacterVariants variants_;
+    SystemRandomSource random_;
+    ToolEnvironment ownToolEnvironment_{ReadToolEnvironment()};
 
     template <class Part, class Own>
     static Part& pick(Part* given, Own& own) {
@@ -68,6 +85,16 @@ class KalamoApp {
     }
 
   public:
+    // The writing tools and the web.
+    const ToolEnvironment& toolEnvironment{pick(o_.toolEnvironment, ownToolEnvironment_)};
+    HttpClient& http{pick(o_.http, curl_)};
+    WebLinks links{k, toolEnvironment};
+    UpdateChecker updateChecker{k, http, toolEnvironment, links};
+    NameGenerator names{k, random_};
+    TranslationWindow translation{k, http, toolEnvironment};
+    ConversionWindow conversion{k, variants_};
+    DefaultEditor defaultEditor{k, toolEnvironment};
+
     Appearance& appearance{pick(o_.appearance, appearanceStandIn_)};
     StatisticsWindowController statistics{k};
     PointsLedger points{k};
@@ -90,7 +117,8 @@ class KalamoApp {
     WritingClock writingClock{k};
     StartUp startUp{k,
                     {points, modes, saver, pick(o_.wizard, wizardStandIn_), appearance,
-                     pick(o_.statistics, statistics), pick(o_.updates, tools_), panel, loader}};
+                     pick(o_.statistics, statistics), pick<UpdateCheck>(o_.updates, updateChecker),
+                     panel, loader, links}};
     Router router;
 
   private:
@@ -105,6 +133,7 @@ class KalamoApp {
     void routeTextChanged();
     void routeStatisticsWindow();
     void routeBackupAndClock();
+    void routeTools();
 };
 
 }  // namespace kalamo

@@ -10,6 +10,7 @@
 #include "core/update_check.h"
 #include "documents/document_loader.h"
 #include "stats/points_ledger.h"
+#include "tools/web_links.h"
 #include "writing/document_saver.h"
 #include "writing/writing_modes.h"
 
@@ -26,6 +27,7 @@ struct StartUpParts {
     UpdateCheck& updates;
     SettingsPanel& panel;
     DocumentLoader& loader;
+    WebLinks& links;
 };
 
 // What happens between the launch and the first moment the user can type, and between
@@ -56,8 +58,5 @@ class StartUp {
     Kalamo& k_;
     StartUpParts p_;
 };
-
-// The authors' home page, opened when the user declines the points reset.
-inline constexpr char kHomePage[] = "https://kalamo.example.org/";
 
 }  // namespace kalamo

@@ -1,18 +1,13 @@
 #pragma once
 
 #include "core/recording_player.h"
-#include "core/update_check.h"
 
 namespace kalamo {
 
-// The writing tools and the update check before they land.
-class ToolsStandIn : public UpdateCheck, public RecordingPlayer {
+// The recorder and the player before they land.
+class ToolsStandIn : public RecordingPlayer {
   public:
-    void CheckForUpdate() override {}
     void OpenPlayer(const std::string&) override {}
-    void OpenNameWindow() {}
-    void OpenTranslationWindow() {}
-    void OpenConversionWindow() {}
     void StartRecording() {}
 };
 

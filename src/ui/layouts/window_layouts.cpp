@@ -1,11 +1,13 @@
+#include "ui/layouts/tool_window_layouts.h"
 #include "ui/layouts/window_layout.h"
 
 namespace kalamo {
 
 const std::vector<const WindowSpec*>& OtherWindowLayouts() {
     static const std::vector<const WindowSpec*> layouts{
-        &PasswordWindowLayout(), &FindWindowLayout(), &ReplaceWindowLayout(), &PhraseWindowLayout(),
-        &StatisticsWindowLayout()};
+        &PasswordWindowLayout(),    &FindWindowLayout(),       &ReplaceWindowLayout(),
+        &PhraseWindowLayout(),      &StatisticsWindowLayout(), &NameWindowLayout(),
+        &TranslationWindowLayout(), &ConversionWindowLayout()};
     return layouts;
 }
 
