@@ -10,8 +10,10 @@ std::string Trimmed(std::string s) {
     return s;
 }
 
-// Desktop-entry Exec quoting: the path in double quotes, with its specials escaped.
+// Desktop-entry Exec quoting, used only when the path holds a reserved character (xdg-mime's
+// own lookup reads a bare first word).
 std::string QuotedExec(const std::string& path) {
+    if (path.find_first_of(" \t\n\"'\\><~|&;$*?#()`=%") == std::string::npos) return path;
     std::string q = "\"";
     for (char c : path) {
         if (c == '"' || c == '`' || c == '$' || c == '\\') q += '\\';
