@@ -80,7 +80,7 @@ void KalamoApp::routeMenus() {
     menu(kMenuBackground, [this] { appearance.OpenBackgroundWindow(); });
     menu(kMenuPrint, [this] { backup.PrintText(); });
     menu(kMenuTransfer, [this] { lists_.OpenTransferWindow(); });
-    menu(kMenuStartRecording, [this] { tools_.StartRecording(); });
+    menu(kMenuStartRecording, [this] { recorder.StartRecording(); });
     menu(kMenuOpenRecording, [this] { opener.OpenDocument({}, DocumentOpener::kWaveFiles); });
     menu(kMenuWriteRecoverDrafts, [this] { backup.OpenBackupFolder(); });
     menu(kMenuStatistics, [this] { settingsPanel.ToggleStatisticsOption(); });
@@ -126,7 +126,7 @@ void KalamoApp::routeControls() {
                 [this](const UiEvent& e) { opener.OnFilesDropped(e.files); }});
     router.add({kMainWindow, "拖放对象1", EventKind::TextDropped,
                 [this](const UiEvent& e) { opener.OnTextDropped(e.text); }});
-    on("录音按钮", EventKind::LeftPress, [this] { k.s.ui.popupMenu(kMenuVoice); });
+    on("录音按钮", EventKind::LeftPress, [this] { recorder.OnRecordButtonPressed(); });
     on("保存设置", EventKind::Click, [this] { settingsPanel.ApplyAndSaveSettings(); });
     on("透明标签1", EventKind::LeftPress, [this] { settingsPanel.HideSettingsPanel(); });
 }
@@ -240,6 +240,10 @@ void KalamoApp::routeTools() {
     on(kTranslationWindow, "繁简转换按钮", EventKind::Click,
        [this] { translation.OnInsertClicked(); });
     on(kTranslationWindow, "", EventKind::WillBeDestroyed, [this] { translation.OnClosing(); });
+    on(kPlayerWindow, "音乐相关1", EventKind::Click, [this] { playerWindow.OnOpenClicked(); });
+    on(kPlayerWindow, "音乐相关2", EventKind::Click, [this] { playerWindow.OnPlayPauseClicked(); });
+    on(kPlayerWindow, "音乐相关3", EventKind::Click, [this] { playerWindow.OnStopClicked(); });
+    on(kPlayerWindow, "", EventKind::WillBeDestroyed, [this] { playerWindow.OnClosing(); });
     on(kConversionWindow, "转化为简体", EventKind::Click,
        [this] { conversion.OnToSimplifiedClicked(); });
     on(kConversionWindow, "转化为繁体", EventKind::Click,

@@ -26,9 +26,10 @@
 #include "tools/conversion_window.h"
 #include "tools/default_editor.h"
 #include "tools/name_generator.h"
-#include "tools/tools_stand_in.h"
+#include "tools/player_window.h"
 #include "tools/translation_window.h"
 #include "tools/update_checker.h"
+#include "tools/voice_recorder.h"
 #include "tools/web_links.h"
 #include "window/main_window_controller.h"
 #include "writing/document_saver.h"
@@ -70,7 +71,6 @@ class KalamoApp {
     AppearanceStandIn appearanceStandIn_{k};
     FirstRunWizardStandIn wizardStandIn_{k};
     StatsStandIn stats_;
-    ToolsStandIn tools_;
     ListsStandIn lists_;
     PartOverrides o_;
     // The writing tools' platform services.
@@ -94,6 +94,8 @@ class KalamoApp {
     TranslationWindow translation{k, http, toolEnvironment};
     ConversionWindow conversion{k, variants_};
     DefaultEditor defaultEditor{k, toolEnvironment};
+    PlayerWindow playerWindow{k};
+    VoiceRecorder recorder{k};
 
     Appearance& appearance{pick(o_.appearance, appearanceStandIn_)};
     StatisticsWindowController statistics{k};
@@ -108,7 +110,8 @@ class KalamoApp {
     DocumentSaver saver{k, modes, pick(o_.documents, passwordWindow)};
     DocumentLoader loader{k};
     Insertions insertions{k};
-    DocumentOpener opener{k, modes, pick(o_.documents, passwordWindow), pick(o_.player, tools_)};
+    DocumentOpener opener{k, modes, pick(o_.documents, passwordWindow),
+                          pick<RecordingPlayer>(o_.player, playerWindow)};
     KeyCommands keyCommands{k, [this] { insertions.EvaluateExpression(); },
                             [this] { insertions.InsertCurrentTime(TimeVariant::Key); }};
     PhraseWindow phraseWindow{k};

@@ -7,7 +7,7 @@ const std::vector<const WindowSpec*>& OtherWindowLayouts() {
     static const std::vector<const WindowSpec*> layouts{
         &PasswordWindowLayout(),    &FindWindowLayout(),       &ReplaceWindowLayout(),
         &PhraseWindowLayout(),      &StatisticsWindowLayout(), &NameWindowLayout(),
-        &TranslationWindowLayout(), &ConversionWindowLayout()};
+        &TranslationWindowLayout(), &ConversionWindowLayout(), &PlayerWindowLayout()};
     return layouts;
 }
 
