@@ -8,9 +8,9 @@
 #include "core/settings_panel.h"
 #include "core/statistics_window.h"
 #include "core/update_check.h"
+#include "core/web_pages.h"
 #include "documents/document_loader.h"
 #include "stats/points_ledger.h"
-#include "tools/web_links.h"
 #include "writing/document_saver.h"
 #include "writing/writing_modes.h"
 
@@ -27,7 +27,7 @@ struct StartUpParts {
     UpdateCheck& updates;
     SettingsPanel& panel;
     DocumentLoader& loader;
-    WebLinks& links;
+    WebPages& links;
 };
 
 // What happens between the launch and the first moment the user can type, and between
