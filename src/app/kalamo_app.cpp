@@ -1,6 +1,7 @@
 #include "app/kalamo_app.h"
 
 #include "ui/layouts/main_menus.h"
+#include "ui/layouts/tool_window_layouts.h"
 #include "ui/layouts/window_layout.h"
 
 namespace kalamo {
@@ -22,6 +23,7 @@ KalamoApp::KalamoApp(Kalamo& kalamo, PartOverrides overrides) : k(kalamo), o_(ov
     routeBackupAndClock();
     routeLists();
     routeSettingsPanel();
+    routeTools();
 }
 
 void KalamoApp::onCreated() {
@@ -75,16 +77,16 @@ void KalamoApp::routeMenus() {
     menu(kMenuFind, [this] { findReplace.OpenFindWindow(); });
     menu(kMenuReplace, [this] { findReplace.OpenReplaceWindow(); });
     menu(kMenuLargeFont, [this] { keyCommands.ToggleLargeFont(LargeFontVariant::Menu); });
-    menu(kMenuSimplifiedTraditional, [this] { tools_.OpenConversionWindow(); });
+    menu(kMenuSimplifiedTraditional, [this] { conversion.Open(); });
     menu(kMenuPhraseKeys, [this] { phraseWindow.Open(); });
     menu(kMenuCalculate, [this] { insertions.EvaluateExpression(); });
-    menu(kMenuRandomName, [this] { tools_.OpenNameWindow(); });
+    menu(kMenuRandomName, [this] { names.Open(); });
     menu(kMenuRecoverDrafts, [this] { backup.OpenBackupFolder(); });
-    menu(kMenuTranslate, [this] { tools_.OpenTranslationWindow(); });
+    menu(kMenuTranslate, [this] { translation.Open(); });
     menu(kMenuBackground, [this] { appearance.OpenBackgroundWindow(); });
     menu(kMenuPrint, [this] { backup.PrintText(); });
     menu(kMenuTransfer, [this] { transfer.Open(); });
-    menu(kMenuStartRecording, [this] { tools_.StartRecording(); });
+    menu(kMenuStartRecording, [this] { recorder.StartRecording(); });
     menu(kMenuOpenRecording, [this] { opener.OpenDocument({}, DocumentOpener::kWaveFiles); });
     menu(kMenuWriteRecoverDrafts, [this] { backup.OpenBackupFolder(); });
     menu(kMenuStatistics, [this] { settingsPanel.ToggleStatisticsOption(); });
@@ -130,7 +132,7 @@ void KalamoApp::routeControls() {
                 [this](const UiEvent& e) { opener.OnFilesDropped(e.files); }});
     router.add({kMainWindow, "拖放对象1", EventKind::TextDropped,
                 [this](const UiEvent& e) { opener.OnTextDropped(e.text); }});
-    on("录音按钮", EventKind::LeftPress, [this] { k.s.ui.popupMenu(kMenuVoice); });
+    on("录音按钮", EventKind::LeftPress, [this] { recorder.OnRecordButtonPressed(); });
     on("保存设置", EventKind::Click, [this] { settingsPanel.ApplyAndSaveSettings(); });
     on("透明标签1", EventKind::LeftPress, [this] { settingsPanel.HideSettingsPanel(); });
 }
@@ -256,6 +258,48 @@ void KalamoApp::routeSettingsPanel() {
     TaskBoard& tasks = pick(o_.tasks, taskBoard);
     router.add({kMainWindow, "刷新任务按钮", EventKind::Click,
                 [&tasks](const UiEvent&) { tasks.refresh(); }});
+}
+
+}  // namespace kalamo
+
+namespace kalamo {
+
+void KalamoApp::routeTools() {
+    auto on = [this](const char* window, const char* control, EventKind kind,
+                     std::function<void()> action) {
+        router.add(
+            {window, control, kind, [action = std::move(action)](const UiEvent&) { action(); }});
+    };
+    on(kMainWindow, "随机取名按钮", EventKind::Click, [this] { names.Open(); });
+    on(kMainWindow, "划词翻译按钮", EventKind::Click, [this] { translation.Open(); });
+    on(kMainWindow, "繁简转换按钮", EventKind::Click, [this] { conversion.Open(); });
+    on(kMainWindow, "替换系统记事本按钮", EventKind::Click,
+       [this] { defaultEditor.ReplaceSystemEditor(); });
+    on(kMainWindow, "还原系统记事本按钮", EventKind::Click,
+       [this] { defaultEditor.RestoreSystemEditor(); });
+    on(kMainWindow, "博客渠道更新按钮", EventKind::Click,
+       [this] { updateChecker.OpenLatestDownload(); });
+    // The authors' pages and the outside tools are not online: each link opens the user guide.
+    for (const char* link :
+         {"官方博客按钮", "使用帮助按钮", "开源按钮", "称号说明按钮", "邮箱订阅按钮",
+          "联系作者按钮", "超级链接框1", "手写查字按钮1", "手写查字按钮2", "手写查字按钮3"})
+        on(kMainWindow, link, EventKind::Click, [this] { links.OpenHomePage(); });
+    on(kNameWindow, "保存设置8", EventKind::Click, [this] { names.DrawPersonName(); });
+    on(kNameWindow, "保存设置9", EventKind::Click, [this] { names.CopyPersonName(); });
+    on(kNameWindow, "保存设置13", EventKind::Click, [this] { names.DrawPlaceName(); });
+    on(kNameWindow, "保存设置14", EventKind::Click, [this] { names.CopyPlaceName(); });
+    on(kTranslationWindow, "时钟1", EventKind::TimerTick, [this] { translation.OnTick(); });
+    on(kTranslationWindow, "繁简转换按钮", EventKind::Click,
+       [this] { translation.OnInsertClicked(); });
+    on(kTranslationWindow, "", EventKind::WillBeDestroyed, [this] { translation.OnClosing(); });
+    on(kPlayerWindow, "音乐相关1", EventKind::Click, [this] { playerWindow.OnOpenClicked(); });
+    on(kPlayerWindow, "音乐相关2", EventKind::Click, [this] { playerWindow.OnPlayPauseClicked(); });
+    on(kPlayerWindow, "音乐相关3", EventKind::Click, [this] { playerWindow.OnStopClicked(); });
+    on(kPlayerWindow, "", EventKind::WillBeDestroyed, [this] { playerWindow.OnClosing(); });
+    on(kConversionWindow, "转化为简体", EventKind::Click,
+       [this] { conversion.OnToSimplifiedClicked(); });
+    on(kConversionWindow, "转化为繁体", EventKind::Click,
+       [this] { conversion.OnToTraditionalClicked(); });
 }
 
 }  // namespace kalamo

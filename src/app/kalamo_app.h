@@ -14,7 +14,11 @@
 #include "lists/schedule_window.h"
 #include "lists/shopping_window.h"
 #include "lists/transfer_window.h"
+#include "platform/linux/curl_http_client.h"
 #include "platform/linux/linux_transfer_folder.h"
+#include "platform/linux/opencc_character_variants.h"
+#include "platform/linux/system_random_source.h"
+#include "platform/linux/tool_environment_reader.h"
 #include "settings/settings_panel_controller.h"
 #include "stats/manuscript_backup.h"
 #include "stats/points_ledger.h"
@@ -22,7 +26,14 @@
 #include "stats/task_board_controller.h"
 #include "stats/text_changed_path.h"
 #include "stats/writing_clock.h"
-#include "tools/tools_stand_in.h"
+#include "tools/conversion_window.h"
+#include "tools/default_editor.h"
+#include "tools/name_generator.h"
+#include "tools/player_window.h"
+#include "tools/translation_window.h"
+#include "tools/update_checker.h"
+#include "tools/voice_recorder.h"
+#include "tools/web_links.h"
 #include "window/main_window_controller.h"
 #include "writing/document_saver.h"
 #include "writing/writing_modes.h"
@@ -39,6 +50,8 @@ struct PartOverrides {
     UpdateCheck* updates = nullptr;
     SettingsPanel* panel = nullptr;
     RecordingPlayer* player = nullptr;
+    HttpClient* http = nullptr;
+    const ToolEnvironment* toolEnvironment = nullptr;
 };
 
 // The subsystems of one run, wired to the routing table. The toolkit delivers every
@@ -60,8 +73,12 @@ class KalamoApp {
   private:
     AppearanceStandIn appearanceStandIn_{k};
     FirstRunWizardStandIn wizardStandIn_{k};
-    ToolsStandIn tools_;
     PartOverrides o_;
+    // The writing tools' platform services.
+    CurlHttpClient curl_;
+    OpenccCharacterVariants variants_;
+    SystemRandomSource random_;
+    ToolEnvironment ownToolEnvironment_{ReadToolEnvironment()};
 
     template <class Part, class Own>
     static Part& pick(Part* given, Own& own) {
@@ -69,6 +86,18 @@ class KalamoApp {
     }
 
   public:
+    // The writing tools and the web.
+    const ToolEnvironment& toolEnvironment{pick(o_.toolEnvironment, ownToolEnvironment_)};
+    HttpClient& http{pick(o_.http, curl_)};
+    WebLinks links{k, toolEnvironment};
+    UpdateChecker updateChecker{k, http, toolEnvironment, links};
+    NameGenerator names{k, random_};
+    TranslationWindow translation{k, http, toolEnvironment};
+    ConversionWindow conversion{k, variants_};
+    DefaultEditor defaultEditor{k, toolEnvironment};
+    PlayerWindow playerWindow{k};
+    VoiceRecorder recorder{k};
+
     Appearance& appearance{pick(o_.appearance, appearanceStandIn_)};
     StatisticsWindowController statistics{k};
     PointsLedger points{k};
@@ -83,7 +112,8 @@ class KalamoApp {
     DocumentSaver saver{k, modes, pick(o_.documents, passwordWindow)};
     DocumentLoader loader{k};
     Insertions insertions{k};
-    DocumentOpener opener{k, modes, pick(o_.documents, passwordWindow), pick(o_.player, tools_)};
+    DocumentOpener opener{k, modes, pick(o_.documents, passwordWindow),
+                          pick<RecordingPlayer>(o_.player, playerWindow)};
     KeyCommands keyCommands{k, [this] { insertions.EvaluateExpression(); },
                             [this] { insertions.InsertCurrentTime(TimeVariant::Key); }};
     PhraseWindow phraseWindow{k};
@@ -92,7 +122,8 @@ class KalamoApp {
     WritingClock writingClock{k};
     StartUp startUp{k,
                     {points, modes, saver, pick(o_.wizard, wizardStandIn_), appearance,
-                     pick(o_.statistics, statistics), pick(o_.updates, tools_), panel, loader}};
+                     pick(o_.statistics, statistics), pick<UpdateCheck>(o_.updates, updateChecker),
+                     panel, loader, links}};
     ScheduleWindow scheduleWindow{k};
     ShoppingWindow shoppingWindow{k};
     TransferWindow transfer{k, TransferFolderFromEnvironment()};
@@ -112,6 +143,7 @@ class KalamoApp {
     void routeBackupAndClock();
     void routeLists();
     void routeSettingsPanel();
+    void routeTools();
 };
 
 }  // namespace kalamo

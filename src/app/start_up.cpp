@@ -162,7 +162,7 @@ bool StartUp::checkPointsMirror() {
         p_.points.show();
         return true;
     }
-    ui.openUrl(kHomePage);
+    p_.links.OpenHomePage();
     k_.ending = true;
     ui.closeWindow(kMainWindow);
     return false;

@@ -8,6 +8,7 @@
 #include "core/settings_panel.h"
 #include "core/statistics_window.h"
 #include "core/update_check.h"
+#include "core/web_pages.h"
 #include "documents/document_loader.h"
 #include "stats/points_ledger.h"
 #include "writing/document_saver.h"
@@ -26,6 +27,7 @@ struct StartUpParts {
     UpdateCheck& updates;
     SettingsPanel& panel;
     DocumentLoader& loader;
+    WebPages& links;
 };
 
 // What happens between the launch and the first moment the user can type, and between
@@ -56,8 +58,5 @@ class StartUp {
     Kalamo& k_;
     StartUpParts p_;
 };
-
-// The authors' home page, opened when the user declines the points reset.
-inline constexpr char kHomePage[] = "https://kalamo.example.org/";
 
 }  // namespace kalamo

@@ -77,6 +77,15 @@ def water_drop():
     return out
 
 
+def record_start():
+    # Two rising tones, 0.49 s: the recording has begun.
+    n = int(RATE * 0.49)
+    return [
+        envelope(i, 400, n) * math.sin(2 * math.pi * (660 if i < RATE * 0.2 else 880) * i / RATE)
+        for i in range(n)
+    ]
+
+
 def write(name, samples, peak=0.5):
     loudest = max(abs(s) for s in samples) or 1.0
     fade = 64  # no click at the cut
@@ -97,6 +106,7 @@ def main():
     write("key_classic.wav", classic_key())
     write("key_apple.wav", apple_bite())
     write("key_drop.wav", water_drop())
+    write("record_start.wav", record_start())
 
 
 if __name__ == "__main__":

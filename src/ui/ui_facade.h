@@ -118,6 +118,23 @@ class UiFacade {
     // there; false when the dialog was cancelled or the job failed.
     virtual bool printText(const std::string& gbk) = 0;
     virtual bool startProcess(const std::string& program, const std::vector<std::string>& args) = 0;
+
+    // Recorder and player. Without an audio device each is silent and returns at once.
+    // Captures the default audio input as WAV into a place of the toolkit's own; false when
+    // nothing can be captured. A capture not saved is dropped by the next start.
+    virtual bool startRecording() = 0;
+    virtual void stopRecording() = 0;
+    // Puts the last stopped capture at `path`, replacing a file there; false when there is
+    // none or it cannot be written. The capture is gone afterwards either way.
+    virtual bool saveRecording(const std::string& path) = 0;
+    // Opens a WAV file for playing, closing the one before; false when it cannot be read.
+    virtual bool openAudio(const std::string& path) = 0;
+    virtual void playAudio() = 0;  // from the current position
+    virtual void pauseAudio() = 0;
+    virtual void closeAudio() = 0;  // stops and closes
+    virtual bool isAudioOpen() const = 0;
+    virtual void setPicture(const std::string& control, BuiltInPicture picture) = 0;
+    virtual BuiltInPicture picture(const std::string& control) const = 0;
 };
 
 }  // namespace kalamo

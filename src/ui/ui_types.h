@@ -58,7 +58,10 @@ struct FileDialogSpec {
 enum class WindowState { Normal, Minimised, Maximised };
 
 // The short sounds carried inside the program.
-enum class BuiltInSound { KeyClassic, KeyApple, KeyDrop };
+enum class BuiltInSound { KeyClassic, KeyApple, KeyDrop, RecordStart };
+
+// The pictures carried inside the program that the logic puts on a picture box.
+enum class BuiltInPicture { None, RecordIdle, Recording };
 
 // Where a system resize starts from.
 enum class ResizeEdge { Left, Right, Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRight };

@@ -40,7 +40,10 @@ struct AppFixture : TestKalamo {
 
     FirstRunWizardStandIn wizard{k};
     AppearanceStandIn appearance{k};
-    KalamoApp app{k, {&parts, &parts, &parts, &parts, &parts, &parts, &parts, &parts}};
+    ToolEnvironment toolEnvironment;  // no addresses, whatever the environment holds
+    KalamoApp app{k,
+                  {&parts, &parts, &parts, &parts, &parts, &parts, &parts, &parts, nullptr,
+                   &toolEnvironment}};
 };
 
 }  // namespace kalamo::test

@@ -83,6 +83,7 @@ TEST(StartUp, PointsMirrorQuestion) {
         t.installed();
         t.storePoints(800);
         t.machine.numbers["fen"] = 750;
+        Spit(t.paths.run + "/user-guide.html", "<p>guide</p>");
         for (MessageAnswer a : c.answers) t.ui.answerNext(a);
         t.start();
         ASSERT_EQ(t.ui.messages().size(), c.answers.size()) << c.name;
@@ -97,7 +98,8 @@ TEST(StartUp, PointsMirrorQuestion) {
             EXPECT_TRUE(t.ui.openedUrls().empty());
             EXPECT_EQ(t.ui.hotkeyKeys().size(), 4u);
         } else {
-            EXPECT_EQ(t.ui.openedUrls().size(), 1u) << c.name;
+            ASSERT_EQ(t.ui.openedUrls().size(), 1u) << c.name;
+            EXPECT_EQ(t.ui.openedUrls()[0], "file://" + t.paths.run + "/user-guide.html");
             EXPECT_TRUE(t.ui.window(kMainWindow).closed);
             EXPECT_TRUE(ReadOnlyOnDisk(t.settings.runIniPath())) << "shut-down ran";
             EXPECT_TRUE(t.ui.hotkeyKeys().empty()) << "no later step ran";

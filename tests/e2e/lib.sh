@@ -11,6 +11,9 @@ export XDG_CONFIG_HOME=$E2E_DIR/config
 export XDG_RUNTIME_DIR=$E2E_DIR/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 cp "$E2E_BIN" "$E2E_DIR/kalamo"
+# The user guide that the program's links open travels with it.
+E2E_GUIDE="$(dirname "$E2E_BIN")/user-guide.html"
+[ -f "$E2E_GUIDE" ] && cp "$E2E_GUIDE" "$E2E_DIR/"
 XVFB_PID=""
 KALAMO_PID=""
 

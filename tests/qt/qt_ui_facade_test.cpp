@@ -257,7 +257,7 @@ TEST_F(FacadeTest, ClosingTheMainWindowReportsItOnce) {
 // Texts of another window's controls are named "window.control"; window names may hold dots.
 TEST_F(FacadeTest, OtherWindowsAreBuiltFromTheirLayouts) {
     WindowSpec spec;
-    spec.name = G("随机取名v2.1");
+    spec.name = G("示例窗口");
     spec.caption = spec.name;
     spec.place = {0, 0, 300, 200};
     ControlSpec label;
@@ -267,9 +267,9 @@ TEST_F(FacadeTest, OtherWindowsAreBuiltFromTheirLayouts) {
     label.text = G("名字");
     spec.controls.push_back(label);
     ui.addWindow(spec);
-    EXPECT_EQ(ui.text(G("随机取名v2.1.透明标签10")), G("名字"));
-    ui.setText(G("随机取名v2.1.透明标签10"), G("新名字"));
-    EXPECT_EQ(ui.text(G("随机取名v2.1.透明标签10")), G("新名字"));
+    EXPECT_EQ(ui.text(G("示例窗口.透明标签10")), G("名字"));
+    ui.setText(G("示例窗口.透明标签10"), G("新名字"));
+    EXPECT_EQ(ui.text(G("示例窗口.透明标签10")), G("新名字"));
     EXPECT_FALSE(ui.isWindowVisible(spec.name));
     ui.showWindow(spec.name);
     EXPECT_TRUE(ui.isWindowVisible(spec.name));

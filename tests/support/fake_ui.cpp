@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <utility>
 
 #include "base/gbk.h"
@@ -295,6 +296,58 @@ void FakeUi::focusEditor() {
 
 std::string FakeUi::initialEditorText() const {
     return FindControl(MainWindowLayout(), "编辑框1")->text;
+}
+
+bool FakeUi::startRecording() {
+    audioCalls_.push_back("record");
+    captured_ = false;
+    recording_ = audioDevice;
+    return recording_;
+}
+
+void FakeUi::stopRecording() {
+    audioCalls_.push_back("stop");
+    captured_ = recording_;
+    recording_ = false;
+}
+
+bool FakeUi::saveRecording(const std::string& path) {
+    if (!captured_) return false;
+    captured_ = false;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << capturedWav;
+    return static_cast<bool>(out);
+}
+
+bool FakeUi::openAudio(const std::string& path) {
+    closeAudio();
+    std::ifstream in(path, std::ios::binary);
+    char head[12] = {};
+    if (!in.read(head, sizeof head) || std::string(head, 4) != "RIFF" ||
+        std::string(head + 8, 4) != "WAVE")
+        return false;
+    audioCalls_.push_back("open " + path);
+    audioPath_ = path;
+    return true;
+}
+
+void FakeUi::playAudio() {
+    if (!audioPath_.empty()) audioCalls_.push_back("play");
+}
+
+void FakeUi::pauseAudio() {
+    if (!audioPath_.empty()) audioCalls_.push_back("pause");
+}
+
+void FakeUi::closeAudio() {
+    if (audioPath_.empty()) return;
+    audioCalls_.push_back("close");
+    audioPath_.clear();
+}
+
+BuiltInPicture FakeUi::picture(const std::string& control) const {
+    auto it = pictures_.find(control);
+    return it == pictures_.end() ? BuiltInPicture::None : it->second;
 }
 
 }  // namespace kalamo::test

@@ -167,6 +167,24 @@ class FakeUi : public UiFacade, public FakeEditor::Host {
     void openUrl(const std::string& url) override { urls_.push_back(url); }
     bool printText(const std::string& gbk) override;
     bool startProcess(const std::string& program, const std::vector<std::string>& args) override;
+    bool startRecording() override;
+    void stopRecording() override;
+    bool saveRecording(const std::string& path) override;
+    bool openAudio(const std::string& path) override;
+    void playAudio() override;
+    void pauseAudio() override;
+    void closeAudio() override;
+    bool isAudioOpen() const override { return !audioPath_.empty(); }
+    void setPicture(const std::string& control, BuiltInPicture p) override {
+        pictures_[control] = p;
+    }
+    BuiltInPicture picture(const std::string& control) const override;
+
+    // With a device, a capture holds `capturedWav`; the audio calls in order ("record",
+    // "stop", "open <path>", "play", "pause", "close").
+    bool audioDevice = false;
+    std::string capturedWav = std::string("RIFF\x24\0\0\0WAVE", 12);
+    const std::vector<std::string>& audioCalls() const { return audioCalls_; }
 
     // FakeEditor::Host
     void focusEditor() override;
@@ -203,6 +221,10 @@ class FakeUi : public UiFacade, public FakeEditor::Host {
     std::string trayTip_, clipboard_, focused_;
     bool tray_ = false, dropTarget_ = false;
     std::vector<BuiltInSound> sounds_;
+    std::vector<std::string> audioCalls_;
+    std::string audioPath_;
+    bool recording_ = false, captured_ = false;
+    std::map<std::string, BuiltInPicture> pictures_;
 };
 
 }  // namespace kalamo::test

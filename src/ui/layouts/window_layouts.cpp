@@ -1,12 +1,14 @@
+#include "ui/layouts/tool_window_layouts.h"
 #include "ui/layouts/window_layout.h"
 
 namespace kalamo {
 
 const std::vector<const WindowSpec*>& OtherWindowLayouts() {
     static const std::vector<const WindowSpec*> layouts{
-        &PasswordWindowLayout(), &FindWindowLayout(),       &ReplaceWindowLayout(),
-        &PhraseWindowLayout(),   &StatisticsWindowLayout(), &ScheduleWindowLayout(),
-        &ShoppingWindowLayout(), &TransferWindowLayout()};
+        &PasswordWindowLayout(),    &FindWindowLayout(),       &ReplaceWindowLayout(),
+        &PhraseWindowLayout(),      &StatisticsWindowLayout(), &ScheduleWindowLayout(),
+        &ShoppingWindowLayout(),    &TransferWindowLayout(),   &NameWindowLayout(),
+        &TranslationWindowLayout(), &ConversionWindowLayout(), &PlayerWindowLayout()};
     return layouts;
 }
 

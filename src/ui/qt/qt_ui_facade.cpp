@@ -4,7 +4,9 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -12,6 +14,7 @@
 #include <QWindow>
 
 #include "base/gbk.h"
+#include "ui/qt/audio_deck.h"
 #include "ui/qt/control_properties.h"
 #include "ui/qt/main_window_widget.h"
 #include "ui/qt/menu_set.h"
@@ -540,6 +543,59 @@ bool QtUiFacade::startProcess(const std::string& program, const std::vector<std:
     QStringList arguments;
     for (const std::string& a : args) arguments << ArgumentOf(a);
     return QProcess::startDetached(QStringFromNative(program), arguments);
+}
+
+bool QtUiFacade::startRecording() {
+    if (!audio_) audio_ = std::make_unique<AudioDeck>();
+    return audio_->startRecording();
+}
+
+void QtUiFacade::stopRecording() {
+    if (audio_) audio_->stopRecording();
+}
+
+bool QtUiFacade::saveRecording(const std::string& path) {
+    return audio_ && audio_->saveRecording(QStringFromNative(path));
+}
+
+bool QtUiFacade::openAudio(const std::string& path) {
+    if (!audio_) audio_ = std::make_unique<AudioDeck>();
+    return audio_->open(QStringFromNative(path));
+}
+
+void QtUiFacade::playAudio() {
+    if (audio_) audio_->play();
+}
+
+void QtUiFacade::pauseAudio() {
+    if (audio_) audio_->pause();
+}
+
+void QtUiFacade::closeAudio() {
+    if (audio_) audio_->close();
+}
+
+bool QtUiFacade::isAudioOpen() const {
+    return audio_ && audio_->isOpen();
+}
+
+void QtUiFacade::setPicture(const std::string& control, BuiltInPicture picture) {
+    const Target t = resolve(control);
+    auto* label = t.window ? qobject_cast<QLabel*>(t.window->widget(t.control)) : nullptr;
+    if (!label) return;
+    const char* resource = picture == BuiltInPicture::Recording    ? ":/kalamo/record_on.jpg"
+                           : picture == BuiltInPicture::RecordIdle ? ":/kalamo/record_idle.jpg"
+                                                                   : "";
+    QPixmap pixmap(QString::fromLatin1(resource));
+    label->setPixmap(pixmap.isNull() ? QPixmap()
+                                     : pixmap.scaled(label->size(), Qt::KeepAspectRatio,
+                                                     Qt::SmoothTransformation));
+    pictures_[control] = pixmap.isNull() ? BuiltInPicture::None : picture;
+}
+
+BuiltInPicture QtUiFacade::picture(const std::string& control) const {
+    auto it = pictures_.find(control);
+    return it == pictures_.end() ? BuiltInPicture::None : it->second;
 }
 
 }  // namespace kalamo

@@ -19,6 +19,7 @@ class MainWindowWidget;
 class MenuSet;
 class QtEditorView;
 class SoundPlayer;
+class AudioDeck;
 class WindowDragger;
 class WindowShortcuts;
 class X11HotkeyFilter;
@@ -123,6 +124,16 @@ class QtUiFacade : public UiFacade {
     void openUrl(const std::string& url) override;
     bool printText(const std::string& gbk) override;
     bool startProcess(const std::string& program, const std::vector<std::string>& args) override;
+    bool startRecording() override;
+    void stopRecording() override;
+    bool saveRecording(const std::string& path) override;
+    bool openAudio(const std::string& path) override;
+    void playAudio() override;
+    void pauseAudio() override;
+    void closeAudio() override;
+    bool isAudioOpen() const override;
+    void setPicture(const std::string& control, BuiltInPicture picture) override;
+    BuiltInPicture picture(const std::string& control) const override;
 
   private:
     struct Target {
@@ -147,6 +158,8 @@ class QtUiFacade : public UiFacade {
     std::unique_ptr<QSystemTrayIcon> tray_;
     std::unique_ptr<X11HotkeyFilter> hotkeys_;
     std::unique_ptr<SoundPlayer> sounds_;  // made at the first sound
+    std::unique_ptr<AudioDeck> audio_;     // made at the first use
+    std::map<std::string, BuiltInPicture> pictures_;
 };
 
 }  // namespace kalamo

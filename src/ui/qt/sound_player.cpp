@@ -27,6 +27,8 @@ const char* ResourceOf(BuiltInSound sound) {
             return ":/kalamo/key_apple.wav";
         case BuiltInSound::KeyDrop:
             return ":/kalamo/key_drop.wav";
+        case BuiltInSound::RecordStart:
+            return ":/kalamo/record_start.wav";
     }
     return "";
 }

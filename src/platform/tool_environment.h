@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace kalamo {
+
+// Addresses and folders the writing tools use, fixed for the run. An empty address means
+// "not configured": the feature that needs it stays quiet or says so.
+struct ToolEnvironment {
+    std::string updateUrl;     // the update page
+    std::string translateUrl;  // the translation service, scheme host and port
+    std::string homeUrl;       // replaces the user guide as the home page when set
+    std::string dataHome;      // XDG data home, for the .desktop file
+};
+
+}  // namespace kalamo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "core/kalamo.h"
+#include "platform/tool_environment.h"
+
+namespace kalamo {
+
+// "替换系统记事本" / "还原系统记事本" on Linux: Kalamo becomes the default application for plain
+// text through its own .desktop file and xdg-mime; the previous default is remembered and put
+// back. No system file is ever deleted or written.
+class DefaultEditor {
+  public:
+    DefaultEditor(Kalamo& k, const ToolEnvironment& env) : k_(k), env_(env) {}
+
+    void ReplaceSystemEditor();
+    void RestoreSystemEditor();
+
+    static constexpr char kDesktopFile[] = "kalamo.desktop";
+
+  private:
+    std::string queryDefault();
+    bool setDefault(const std::string& desktopFile);
+    std::string rememberedPath() const;
+    void inform(const std::string& text);
+
+    Kalamo& k_;
+    const ToolEnvironment& env_;
+};
+
+}  // namespace kalamo

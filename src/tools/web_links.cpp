@@ -1,0 +1,66 @@
+#include "tools/web_links.h"
+
+#include <cstdio>
+
+#include "core/messages.h"
+
+namespace kalamo {
+namespace {
+
+bool StartsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
+
+}  // namespace
+
+bool WebLinks::IsWebAddress(const std::string& url) {
+    if (!StartsWith(url, "http://") && !StartsWith(url, "https://")) return false;
+    for (unsigned char c : url)
+        if (c <= ' ' || c == 0x7F) return false;
+    return url.find("://") + 3 < url.size();
+}
+
+// Every byte outside the plain ASCII ones is escaped, so no file name reads as another URL part.
+std::string WebLinks::FileUrl(const std::string& path) {
+    std::string url = "file://";
+    for (unsigned char c : path) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '_' || c == '.' ||
+                           c == '~';
+        if (plain) {
+            url += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            url += escaped;
+        }
+    }
+    return url;
+}
+
+std::string WebLinks::homePage() const {
+    if (!env_.homeUrl.empty()) return env_.homeUrl;
+    const std::string run = k_.s.paths.runDirectory();
+    for (const std::string& guide :
+         {run + "/user-guide.html", run + "/../share/doc/kalamo/user-guide.html"}) {
+        if (k_.s.files.isFile(guide)) return FileUrl(guide);
+    }
+    return {};
+}
+
+void WebLinks::OpenHomePage() {
+    const std::string url = homePage();
+    if (url.empty()) {
+        Say(k_.s.ui, "找不到随程序附带的使用说明（user-guide.html）。");
+        return;
+    }
+    k_.s.ui.openUrl(url);
+}
+
+bool WebLinks::OpenWebAddress(const std::string& url) {
+    if (!IsWebAddress(url)) return false;
+    k_.s.ui.openUrl(url);
+    return true;
+}
+
+}  // namespace kalamo

@@ -1,0 +1,127 @@
+#include "ui/qt/audio_deck.h"
+
+#include <QAudioDevice>
+#include <QAudioInput>
+#include <QAudioOutput>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QMediaCaptureSession>
+#include <QMediaDevices>
+#include <QMediaFormat>
+#include <QMediaPlayer>
+#include <QMediaRecorder>
+#include <QSaveFile>
+#include <QTimer>
+#include <QUrl>
+
+namespace kalamo {
+namespace {
+
+// The recorder finishes its file after stop() returns; it gets this long to do so.
+constexpr int kFinishMilliseconds = 2000;
+
+}  // namespace
+
+AudioDeck::AudioDeck() = default;
+
+AudioDeck::~AudioDeck() {
+    if (recorder_) recorder_->stop();
+    QFile::remove(capturePath());
+}
+
+QString AudioDeck::capturePath() const {
+    return QDir::temp().filePath(
+        QStringLiteral("kalamo-capture-%1.wav").arg(QCoreApplication::applicationPid()));
+}
+
+bool AudioDeck::IsWaveFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = file.read(12);
+    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+}
+
+bool AudioDeck::startRecording() {
+    if (recording_) stopRecording();
+    captured_ = false;
+    QFile::remove(capturePath());
+    if (QMediaDevices::defaultAudioInput().isNull()) return false;
+    if (!recorder_) {
+        session_ = std::make_unique<QMediaCaptureSession>();
+        input_ = std::make_unique<QAudioInput>();
+        recorder_ = std::make_unique<QMediaRecorder>();
+        session_->setAudioInput(input_.get());
+        session_->setRecorder(recorder_.get());
+        recorder_->setMediaFormat(QMediaFormat(QMediaFormat::Wave));
+        recorder_->setQuality(QMediaRecorder::HighQuality);
+    }
+    recorder_->setOutputLocation(QUrl::fromLocalFile(capturePath()));
+    recorder_->record();
+    recording_ = recorder_->recorderState() == QMediaRecorder::RecordingState ||
+                 recorder_->error() == QMediaRecorder::NoError;
+    return recording_;
+}
+
+void AudioDeck::stopRecording() {
+    if (!recording_) return;
+    recording_ = false;
+    QEventLoop wait;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
+    QObject::connect(recorder_.get(), &QMediaRecorder::recorderStateChanged, &wait,
+                     [&wait](QMediaRecorder::RecorderState s) {
+                         if (s == QMediaRecorder::StoppedState) wait.quit();
+                     });
+    recorder_->stop();
+    if (recorder_->recorderState() != QMediaRecorder::StoppedState) {
+        limit.start(kFinishMilliseconds);
+        wait.exec();
+    }
+    captured_ = IsWaveFile(capturePath());
+}
+
+bool AudioDeck::saveRecording(const QString& path) {
+    if (!captured_) return false;
+    captured_ = false;
+    QFile capture(capturePath());
+    QSaveFile out(path);
+    const bool saved = capture.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly) &&
+                       out.write(capture.readAll()) >= 0 && out.commit();
+    capture.remove();
+    return saved;
+}
+
+bool AudioDeck::open(const QString& path) {
+    close();
+    if (!IsWaveFile(path)) return false;
+    open_ = true;
+    if (QMediaDevices::defaultAudioOutput().isNull()) return true;  // silent
+    if (!player_) {
+        player_ = std::make_unique<QMediaPlayer>();
+        output_ = std::make_unique<QAudioOutput>();
+        player_->setAudioOutput(output_.get());
+    }
+    player_->setSource(QUrl::fromLocalFile(path));
+    return true;
+}
+
+void AudioDeck::play() {
+    if (open_ && player_) player_->play();
+}
+
+void AudioDeck::pause() {
+    if (open_ && player_) player_->pause();
+}
+
+void AudioDeck::close() {
+    if (!open_) return;
+    open_ = false;
+    if (!player_) return;
+    player_->stop();
+    player_->setSource(QUrl());
+}
+
+}  // namespace kalamo

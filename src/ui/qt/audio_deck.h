@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QAudioInput;
+class QAudioOutput;
+class QMediaCaptureSession;
+class QMediaPlayer;
+class QMediaRecorder;
+
+namespace kalamo {
+
+// The recorder and the player of WAV files through Qt Multimedia. Without an input device
+// nothing is captured; without an output device a file opens and "plays" silently. No call
+// waits for a device longer than a short, fixed time.
+class AudioDeck {
+  public:
+    AudioDeck();
+    ~AudioDeck();
+
+    bool startRecording();
+    void stopRecording();
+    bool saveRecording(const QString& path);
+
+    bool open(const QString& path);
+    void play();
+    void pause();
+    void close();
+    bool isOpen() const { return open_; }
+
+    // The first 12 bytes name a RIFF WAVE file.
+    static bool IsWaveFile(const QString& path);
+
+  private:
+    QString capturePath() const;
+
+    std::unique_ptr<QMediaCaptureSession> session_;
+    std::unique_ptr<QAudioInput> input_;
+    std::unique_ptr<QMediaRecorder> recorder_;
+    std::unique_ptr<QMediaPlayer> player_;
+    std::unique_ptr<QAudioOutput> output_;
+    bool recording_ = false, captured_ = false, open_ = false;
+};
+
+}  // namespace kalamo

@@ -1,0 +1,80 @@
+// The recorder, player and picture operations of UiFacade, checked against the fake and the
+// Qt implementation alike. The machines that run these have no audio device.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "base/gbk.h"
+#include "support/fake_ui.h"
+#include "support/test_kalamo.h"
+#include "ui/layouts/window_layout.h"
+#include "ui/qt/qt_ui_facade.h"
+
+namespace kalamo::test {
+namespace {
+
+template <class Ui>
+class ToolsContract : public testing::Test {
+  protected:
+    Ui ui;
+    TempDir dir;
+};
+
+using Implementations = testing::Types<FakeUi, QtUiFacade>;
+TYPED_TEST_SUITE(ToolsContract, Implementations);
+
+// A WAV file of 0.1 s of silence, 16-bit mono 8 kHz.
+std::string SilentWav() {
+    const std::uint32_t data = 1600;
+    auto u32 = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v), static_cast<char>(v >> 8),
+                           static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+    };
+    auto u16 = [](std::uint16_t v) {
+        return std::string{static_cast<char>(v), static_cast<char>(v >> 8)};
+    };
+    return "RIFF" + u32(36 + data) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(8000) +
+           u32(16000) + u16(2) + u16(16) + "data" + u32(data) + std::string(data, '\0');
+}
+
+TYPED_TEST(ToolsContract, AudioOpensOnlyWaveFilesAndPlaysWithoutHanging) {
+    const std::string wav = this->dir.file("声音.wav");
+    const std::string text = this->dir.file("note.wav");
+    Spit(wav, SilentWav());
+    Spit(text, "not a wave file at all");
+    EXPECT_FALSE(this->ui.openAudio(this->dir.file("missing.wav")));
+    EXPECT_FALSE(this->ui.openAudio(text));
+    EXPECT_FALSE(this->ui.isAudioOpen());
+    ASSERT_TRUE(this->ui.openAudio(wav));
+    EXPECT_TRUE(this->ui.isAudioOpen());
+    this->ui.playAudio();
+    this->ui.pauseAudio();
+    this->ui.playAudio();
+    EXPECT_TRUE(this->ui.isAudioOpen());
+    this->ui.closeAudio();
+    EXPECT_FALSE(this->ui.isAudioOpen());
+    this->ui.playAudio();  // nothing to act on
+    EXPECT_FALSE(this->ui.isAudioOpen());
+}
+
+TYPED_TEST(ToolsContract, NoCaptureSavesNothing) {
+    const std::string path = this->dir.file("rec.wav");
+    EXPECT_FALSE(this->ui.saveRecording(path));
+    const bool started = this->ui.startRecording();
+    this->ui.stopRecording();
+    EXPECT_EQ(this->ui.saveRecording(path), started);
+    EXPECT_EQ(std::ifstream(path).good(), started);
+    EXPECT_FALSE(this->ui.saveRecording(path)) << "a capture is saved once";
+}
+
+TYPED_TEST(ToolsContract, PictureOfTheRecordButton) {
+    EXPECT_EQ(this->ui.picture(Utf8ToGbk("录音按钮")), BuiltInPicture::None);
+    this->ui.setPicture(Utf8ToGbk("录音按钮"), BuiltInPicture::Recording);
+    EXPECT_EQ(this->ui.picture(Utf8ToGbk("录音按钮")), BuiltInPicture::Recording);
+    this->ui.setPicture(Utf8ToGbk("录音按钮"), BuiltInPicture::RecordIdle);
+    EXPECT_EQ(this->ui.picture(Utf8ToGbk("录音按钮")), BuiltInPicture::RecordIdle);
+}
+
+}  // namespace
+}  // namespace kalamo::test

@@ -1,0 +1,99 @@
+#include "tools/default_editor.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "support/test_kalamo.h"
+
+namespace kalamo::test {
+namespace {
+
+// xdg-mime reads and writes only inside a temporary XDG home for the test's length.
+class ScopedXdgHome {
+  public:
+    explicit ScopedXdgHome(const TempDir& dir) {
+        for (const char* name : kNames) {
+            const char* v = std::getenv(name);
+            saved_.push_back(v ? std::optional<std::string>(v) : std::nullopt);
+        }
+        setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+        setenv("XDG_DATA_HOME", dir.file("data").c_str(), 1);
+        setenv("XDG_DATA_DIRS", dir.file("system").c_str(), 1);
+        setenv("XDG_CONFIG_DIRS", dir.file("system-config").c_str(), 1);
+        unsetenv("XDG_CURRENT_DESKTOP");
+        unsetenv("DESKTOP_SESSION");
+        unsetenv("KDE_FULL_SESSION");
+        unsetenv("GNOME_DESKTOP_SESSION_ID");
+    }
+    ~ScopedXdgHome() {
+        for (std::size_t i = 0; i < std::size(kNames); ++i) {
+            if (saved_[i])
+                setenv(kNames[i], saved_[i]->c_str(), 1);
+            else
+                unsetenv(kNames[i]);
+        }
+    }
+
+  private:
+    static constexpr const char* kNames[] = {
+        "XDG_CONFIG_HOME",     "XDG_DATA_HOME",   "XDG_DATA_DIRS",    "XDG_CONFIG_DIRS",
+        "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"};
+    std::vector<std::optional<std::string>> saved_;
+};
+
+std::string DefaultForText(ProcessRunner& runner) {
+    ProcessResult r = runner.run({"xdg-mime", {"query", "default", "text/plain"}});
+    std::string out = r.output;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
+
+TEST(DefaultEditor, ReplaceThenRestoreThePreviousDefault) {
+    TestKalamo t;
+    ScopedXdgHome home(t.dir);
+    ToolEnvironment env;
+    env.dataHome = t.dir.file("data");
+    // xdg-mime only answers with entries whose program exists.
+    t.paths.exe = t.dir.file("kalamo");
+    Spit(t.paths.exe, "#!/bin/sh\n");
+    chmod(t.paths.exe.c_str(), 0755);
+    t.files.makeDirectories(t.dir.file("data/applications"));
+    t.files.makeDirectories(t.dir.file("config"));
+    Spit(t.dir.file("data/applications/gedit.desktop"),
+         "[Desktop Entry]\nType=Application\nName=Gedit\nExec=/bin/cat %U\nMimeType=text/plain;\n");
+    Spit(t.dir.file("config/mimeapps.list"), "[Default Applications]\ntext/plain=gedit.desktop\n");
+    ASSERT_EQ(DefaultForText(t.processes), "gedit.desktop");
+    const std::string systemList = Slurp("/etc/mime.types");
+
+    DefaultEditor editor(t.k, env);
+    editor.ReplaceSystemEditor();
+    EXPECT_EQ(DefaultForText(t.processes), "kalamo.desktop");
+    EXPECT_NE(
+        Slurp(t.dir.file("data/applications/kalamo.desktop")).find("Exec=" + t.paths.exe + " %f"),
+        std::string::npos);
+    ASSERT_EQ(t.ui.messages().size(), 1u);
+    EXPECT_EQ(t.ui.messages()[0].box.caption, "信息：");
+    EXPECT_EQ(t.ui.messages()[0].box.icon, MessageIcon::Information);
+    EXPECT_EQ(t.ui.messages()[0].box.text.rfind("已将本程序设置为系统默认文本编辑器。", 0), 0u);
+
+    editor.ReplaceSystemEditor();  // a second time must not forget the real previous default
+    editor.RestoreSystemEditor();
+    EXPECT_EQ(DefaultForText(t.processes), "gedit.desktop");
+    EXPECT_EQ(t.ui.messages().back().box.text, "已成功还原 Notepad.exe 为系统默认文本编辑器。");
+    EXPECT_EQ(Slurp("/etc/mime.types"), systemList);
+}
+
+TEST(DefaultEditor, RestoreWithNothingRememberedChangesNothing) {
+    TestKalamo t;
+    ScopedXdgHome home(t.dir);
+    ToolEnvironment env;
+    env.dataHome = t.dir.file("data");
+    DefaultEditor(t.k, env).RestoreSystemEditor();
+    ASSERT_EQ(t.ui.messages().size(), 1u);
+    EXPECT_NE(t.ui.messages()[0].box.text, "已成功还原 Notepad.exe 为系统默认文本编辑器。");
+}
+
+}  // namespace
+}  // namespace kalamo::test

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "base/gbk.h"
+#include "support/test_kalamo.h"
+#include "tools/player_window.h"
+#include "tools/voice_recorder.h"
+#include "ui/layouts/tool_window_layouts.h"
+
+namespace kalamo::test {
+namespace {
+
+std::string Label(FakeUi& ui) {
+    return ui.text(std::string(kPlayerWindow) + ".wav地址");
+}
+
+TEST(VoiceRecorder, ButtonShowsTheMenuUntilARecordingRuns) {
+    TestKalamo t;
+    t.ui.audioDevice = true;
+    t.clock.time = {2016, 3, 5, 10, 0, 0, 0};
+    VoiceRecorder recorder(t.k);
+    recorder.OnRecordButtonPressed();
+    EXPECT_EQ(t.ui.popups(), std::vector<std::string>{kMenuVoice});
+    EXPECT_TRUE(t.ui.audioCalls().empty());
+
+    recorder.StartRecording();
+    EXPECT_EQ(t.ini("软件设置", "录音"), "201635");
+    EXPECT_EQ(t.ui.soundsPlayed(), std::vector{BuiltInSound::RecordStart});
+    EXPECT_EQ(t.ui.picture("录音按钮"), BuiltInPicture::Recording);
+
+    const std::string saved = t.dir.file("day");  // a bare name gets ".wav"
+    t.ui.chooseNextFile(saved);
+    recorder.OnRecordButtonPressed();
+    EXPECT_EQ(t.ui.picture("录音按钮"), BuiltInPicture::RecordIdle);
+    EXPECT_EQ(t.ui.audioCalls(), (std::vector<std::string>{"record", "stop"}));
+    ASSERT_EQ(t.ui.dialogs().size(), 1u);
+    EXPECT_EQ(t.ui.dialogs()[0].fileName, GbkToUtf8("2016年3月5日by：Kalamo录音"));
+    EXPECT_EQ(t.ui.dialogs()[0].initialFolder, t.paths.run);
+    EXPECT_EQ(Slurp(saved + ".wav"), t.ui.capturedWav);
+    EXPECT_EQ(t.ui.popups().size(), 1u);
+}
+
+TEST(VoiceRecorder, NothingCapturedIsSaidCancelDropsQuietly) {
+    TestKalamo t;  // no audio device
+    VoiceRecorder recorder(t.k);
+    recorder.StartRecording();
+    EXPECT_EQ(t.ini("软件设置", "录音"), "2016131");
+    t.ui.chooseNextFile(std::nullopt);
+    recorder.OnRecordButtonPressed();
+    EXPECT_TRUE(t.ui.messages().empty());
+    recorder.StartRecording();
+    t.ui.chooseNextFile(t.dir.file("x.wav"));
+    recorder.OnRecordButtonPressed();
+    EXPECT_EQ(t.ui.messages().size(), 1u);
+    EXPECT_TRUE(FilesIn(t.dir.path()) == std::vector<std::string>{"setting.ini"});
+}
+
+TEST(PlayerWindow, PlayPauseResumeStop) {
+    TestKalamo t;
+    const std::string wav = t.dir.file(GbkToUtf8("2016年1月31日by：Kalamo录音.wav"));
+    Spit(wav, t.ui.capturedWav);
+    PlayerWindow player(t.k);
+    player.OnPlayPauseClicked();  // nothing open: nothing happens
+    EXPECT_TRUE(t.ui.audioCalls().empty());
+
+    player.OpenPlayer(wav);
+    EXPECT_TRUE(t.ui.isWindowVisible(kPlayerWindow));
+    EXPECT_EQ(Label(t.ui), "2016年1月31日by：Kalamo录音");
+    player.OnPlayPauseClicked();
+    EXPECT_EQ(player.state(), PlayerWindow::State::Paused);
+    player.OnPlayPauseClicked();
+    EXPECT_EQ(player.state(), PlayerWindow::State::Playing);
+    player.OnStopClicked();
+    EXPECT_EQ(Label(t.ui), "wav文件未打开");
+    player.OnPlayPauseClicked();  // the file is closed: nothing to act on
+    EXPECT_EQ(t.ui.audioCalls(),
+              (std::vector<std::string>{"open " + wav, "play", "pause", "play", "close"}));
+}
+
+TEST(PlayerWindow, OpenTakesOnlyLowerCaseWav) {
+    TestKalamo t;
+    PlayerWindow player(t.k);
+    const std::string upper = t.dir.file("A.WAV"), dotted = t.dir.file("a.b.wav");
+    Spit(upper, t.ui.capturedWav);
+    Spit(dotted, t.ui.capturedWav);
+    t.ui.chooseNextFile(upper);
+    player.OpenPlayer("");
+    EXPECT_EQ(Label(t.ui), "wav文件未打开");
+    EXPECT_TRUE(t.ui.audioCalls().empty());
+    t.ui.chooseNextFile(dotted);
+    player.OnOpenClicked();
+    EXPECT_EQ(Label(t.ui), "a");
+    EXPECT_EQ(t.ui.dialogs().back().filters[0].pattern, "*.wav");
+}
+
+}  // namespace
+}  // namespace kalamo::test
