@@ -1,5 +1,7 @@
 #include "base/path_text.h"
 
+#include <cstdio>
+
 #include "base/gbk.h"
 
 namespace kalamo {
@@ -40,6 +42,23 @@ std::string SafeFileName(std::string_view utf8, std::size_t maxBytes) {
     }
     if (name.empty() || name == "." || name == "..") return std::string(1, '_');
     return name;
+}
+
+std::string FileUrlOf(std::string_view path) {
+    std::string url = "file://";
+    for (unsigned char c : path) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '_' || c == '.' ||
+                           c == '~';
+        if (plain) {
+            url += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            url += escaped;
+        }
+    }
+    return url;
 }
 
 }  // namespace kalamo

@@ -19,5 +19,8 @@ std::string GbkFromNativeName(std::string_view name);
 // A UTF-8 text as one file name: "/" and NUL become "_", cut at a character boundary to
 // at most `maxBytes`, never "." or ".." or empty (then "_").
 std::string SafeFileName(std::string_view utf8, std::size_t maxBytes = 255);
+// A file:// URL of a native path. Every byte outside the plain ASCII ones is escaped, so no
+// name reads as another URL part.
+std::string FileUrlOf(std::string_view path);
 
 }  // namespace kalamo

@@ -5,8 +5,8 @@
 
 #include "base/expression_evaluator.h"
 #include "base/js_number_text.h"
+#include "core/insert_at_caret.h"
 #include "core/messages.h"
-#include "editor/insert_at_caret.h"
 
 namespace kalamo {
 

@@ -1,6 +1,6 @@
 #include "editor/key_commands.h"
 
-#include "editor/insert_at_caret.h"
+#include "core/insert_at_caret.h"
 #include "editor/phrase_store.h"
 #include "ui/layouts/main_menus.h"
 #include "ui/ui_event.h"

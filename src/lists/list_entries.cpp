@@ -158,12 +158,4 @@ std::int64_t SumShoppingPrices(std::string_view text) {
     return total;
 }
 
-void InsertAtCaretOf(EditorView& editor, const std::string& text) {
-    const std::size_t at = editor.selectionStart();
-    editor.setSelectionStart(at);
-    editor.replaceSelection(text);
-    editor.focus();
-    editor.setSelectionStart(at + text.size());
-}
-
 }  // namespace kalamo

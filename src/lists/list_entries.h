@@ -36,8 +36,4 @@ std::string ShoppingTotalLine(std::int64_t total, bool newLine);
 // The first price of each line, cut to whole yuan, summed; saturates at the 64-bit range.
 std::int64_t SumShoppingPrices(std::string_view text);
 
-// The text before the caret, `text`, then the rest; a selection stays and ends up after
-// `text`, the caret stands right after it.
-void InsertAtCaretOf(EditorView& editor, const std::string& text);
-
 }  // namespace kalamo

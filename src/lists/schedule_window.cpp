@@ -1,6 +1,7 @@
 #include "lists/schedule_window.h"
 
 #include "base/stamps.h"
+#include "core/insert_at_caret.h"
 #include "core/messages.h"
 #include "lists/list_entries.h"
 #include "ui/layouts/window_layout.h"
@@ -41,7 +42,7 @@ void ScheduleWindow::OnAddClicked() {
     const LocalDateTime date = DateOfDateBox(ui.text(In("日期框1"))).value_or(today);
     const std::string entry = ScheduleEntry(date, ui.text(In("编辑框1")), ui.text(In("编辑框2")),
                                             ui.text(In("编辑框3")), ui.isChecked(In("自动换行")));
-    InsertAtCaretOf(k_.s.editor, entry);
+    InsertAtCaret(k_.s.editor, entry);
     k_.s.settings.writeSetting("软件设置", "time", DayStamp(today));
     ui.closeWindow(kScheduleWindow);
 }

@@ -1,5 +1,6 @@
 #include "lists/shopping_window.h"
 
+#include "core/insert_at_caret.h"
 #include "lists/list_entries.h"
 #include "ui/layouts/window_layout.h"
 
@@ -56,7 +57,7 @@ void ShoppingWindow::OnQuantityBoxEntered() {
 }
 
 void ShoppingWindow::insertAndClose(const std::string& text) {
-    InsertAtCaretOf(k_.s.editor, text);
+    InsertAtCaret(k_.s.editor, text);
     k_.s.ui.closeWindow(kShoppingWindow);
 }
 

@@ -3,6 +3,7 @@
 #include "base/gbk.h"
 #include "base/stamps.h"
 #include "cipher/text_cipher.h"
+#include "core/insert_at_caret.h"
 #include "core/messages.h"
 #include "lists/list_entries.h"
 #include "ui/layouts/window_layout.h"
@@ -72,7 +73,7 @@ void TransferWindow::OnReceiveClicked(bool enciphered) {
         if (!text) return status("未发现支持K穿越软件");
         return takeWhileStopped(*text);
     }
-    InsertAtCaretOf(k_.s.editor, text.value_or(std::string()));
+    InsertAtCaret(k_.s.editor, text.value_or(std::string()));
     if (there) k_.s.files.removeEntry(filePath());
     status("完成！");
     k_.s.ui.closeWindow(kTransferWindow);

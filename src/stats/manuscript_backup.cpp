@@ -1,7 +1,5 @@
 #include "stats/manuscript_backup.h"
 
-#include <cstdio>
-
 #include "base/path_text.h"
 #include "core/backup_files.h"
 #include "core/messages.h"
@@ -12,25 +10,6 @@ namespace {
 constexpr const char* kOption = "自动保存";
 // A write takes milliseconds; a temporary this old was left by a killed run.
 constexpr int kStaleSeconds = 60;
-
-// A file:// URL of a native path, every byte outside the plain ASCII ones percent-escaped,
-// so that no name can be read as another URL part.
-std::string FileUrl(const std::string& path) {
-    std::string url = "file://";
-    for (unsigned char c : path) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '_' || c == '.' ||
-                           c == '~';
-        if (plain) {
-            url += static_cast<char>(c);
-        } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            url += escaped;
-        }
-    }
-    return url;
-}
 
 }  // namespace
 
@@ -80,7 +59,7 @@ void ManuscriptBackup::OpenBackupFolder() {
         Say(k_.s.ui, "备份文件夹无法创建：\r\n" + GbkFromNativeName(folder));
         return;
     }
-    k_.s.ui.openUrl(FileUrl(folder));
+    k_.s.ui.openUrl(FileUrlOf(folder));
 }
 
 void ManuscriptBackup::PrintText() {

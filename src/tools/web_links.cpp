@@ -1,7 +1,6 @@
 #include "tools/web_links.h"
 
-#include <cstdio>
-
+#include "base/path_text.h"
 #include "core/messages.h"
 
 namespace kalamo {
@@ -20,30 +19,12 @@ bool WebLinks::IsWebAddress(const std::string& url) {
     return url.find("://") + 3 < url.size();
 }
 
-// Every byte outside the plain ASCII ones is escaped, so no file name reads as another URL part.
-std::string WebLinks::FileUrl(const std::string& path) {
-    std::string url = "file://";
-    for (unsigned char c : path) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '_' || c == '.' ||
-                           c == '~';
-        if (plain) {
-            url += static_cast<char>(c);
-        } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            url += escaped;
-        }
-    }
-    return url;
-}
-
 std::string WebLinks::homePage() const {
     if (!env_.homeUrl.empty()) return env_.homeUrl;
     const std::string run = k_.s.paths.runDirectory();
     for (const std::string& guide :
          {run + "/user-guide.html", run + "/../share/doc/kalamo/user-guide.html"}) {
-        if (k_.s.files.isFile(guide)) return FileUrl(guide);
+        if (k_.s.files.isFile(guide)) return FileUrlOf(guide);
     }
     return {};
 }

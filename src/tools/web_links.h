@@ -22,7 +22,6 @@ class WebLinks : public WebPages {
     bool OpenWebAddress(const std::string& url);
 
     static bool IsWebAddress(const std::string& url);
-    static std::string FileUrl(const std::string& path);
 
   private:
     Kalamo& k_;

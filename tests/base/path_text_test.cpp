@@ -40,5 +40,9 @@ TEST(PathText, SafeFileNamesStayOneNameWithinTheLimit) {
     EXPECT_EQ(GbkFromNativeName("中"), "中") << "a GBK name is taken as it is";
 }
 
+TEST(PathText, FileUrlEscapesEverythingButPlainBytes) {
+    EXPECT_EQ(FileUrlOf("/tmp/a b#?/使"), "file:///tmp/a%20b%23%3F/%CA%B9");
+}
+
 }  // namespace
 }  // namespace kalamo

@@ -41,10 +41,6 @@ TEST(WebLinks, OnlyWebAddressesAreOpened) {
     for (const Case& c : cases) EXPECT_EQ(WebLinks::IsWebAddress(c.url), c.web) << c.url;
 }
 
-TEST(WebLinks, FileUrlEscapesEverythingButPlainBytes) {
-    EXPECT_EQ(WebLinks::FileUrl("/tmp/a b#?/使"), "file:///tmp/a%20b%23%3F/%CA%B9");
-}
-
 TEST(CurlHttpClient, GivesUpOnSlowServersAndRefusesOtherSchemes) {
     CurlHttpClient http;
     StubHttpServer slow("late", 1500);

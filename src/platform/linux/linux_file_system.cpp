@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <random>
@@ -121,14 +122,13 @@ bool CheckTarget(const std::string& target, struct stat* st, bool* existing, Fil
     return true;
 }
 
-}  // namespace
-
-std::optional<std::string> LinuxFileSystem::readAll(const std::string& path) const {
-    // Non-blocking so that a FIFO in the path cannot hang the caller; it is refused below.
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+// The whole of a regular file opened as `fd`, which it closes; nullopt for anything else
+// or for more than `maxBytes`.
+std::optional<std::string> ReadWhole(int fd, std::size_t maxBytes) {
     if (fd < 0) return std::nullopt;
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<unsigned long long>(st.st_size) > maxBytes) {
         close(fd);
         return std::nullopt;
     }
@@ -138,7 +138,8 @@ std::optional<std::string> LinuxFileSystem::readAll(const std::string& path) con
     for (;;) {
         ssize_t n = read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
+        // The file may have grown since fstat: the limit holds for what is read.
+        if (n < 0 || out.size() + static_cast<std::size_t>(n) > maxBytes) {
             close(fd);
             return std::nullopt;
         }
@@ -147,6 +148,13 @@ std::optional<std::string> LinuxFileSystem::readAll(const std::string& path) con
     }
     close(fd);
     return out;
+}
+
+}  // namespace
+
+std::optional<std::string> LinuxFileSystem::readAll(const std::string& path) const {
+    // Non-blocking so that a FIFO in the path cannot hang the caller; it is refused below.
+    return ReadWhole(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), SIZE_MAX);
 }
 
 bool LinuxFileSystem::writeAtomic(const std::string& path, const std::string& bytes,
@@ -263,29 +271,7 @@ namespace kalamo {
 
 std::optional<std::string> LinuxFileSystem::readPlainFile(const std::string& path,
                                                           std::size_t maxBytes) const {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-    if (fd < 0) return std::nullopt;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<unsigned long long>(st.st_size) > maxBytes) {
-        close(fd);
-        return std::nullopt;
-    }
-    std::string out;
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        // The file may have grown since fstat: the limit holds for what is read.
-        if (n < 0 || out.size() + static_cast<std::size_t>(n) > maxBytes) {
-            close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        out.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(fd);
-    return out;
+    return ReadWhole(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW), maxBytes);
 }
 
 bool LinuxFileSystem::isPlainFile(const std::string& path) const {

@@ -1,4 +1,4 @@
-#include "editor/insert_at_caret.h"
+#include "core/insert_at_caret.h"
 
 namespace kalamo {
 
