@@ -18,9 +18,10 @@ class DocumentOpener {
                    RecordingPlayer& player)
         : k_(k), writing_(writing), cipher_(cipher), player_(player) {}
 
-    // Filter entries of the open dialog.
+    // Filter entries of the open dialog. "打开录音文件" shows the WAV entry, not the fourth
+    // (Word) one, so the recordings are not hidden.
     static constexpr int kAllDocuments = 0;
-    static constexpr int kWaveFiles = 3;
+    static constexpr int kWaveFiles = 5;
 
     // An empty path asks the open dialog, showing `filter` first.
     void OpenDocument(const std::string& path, int filter = kAllDocuments);

@@ -39,7 +39,8 @@ TEST_F(Opening, TheDialogOffersEveryKindAndCancelChangesNothing) {
 
     t.ui.chooseNextFile(std::nullopt);
     opener.OpenDocument({}, DocumentOpener::kWaveFiles);
-    EXPECT_EQ(t.ui.dialogs().back().selectedFilter, 3);
+    const FileDialogSpec& wave = t.ui.dialogs().back();
+    EXPECT_EQ(wave.filters[static_cast<std::size_t>(wave.selectedFilter)].pattern, "*.wav");
 }
 
 TEST_F(Opening, ATextFileStartsWritingUnderItsTitle) {
