@@ -34,9 +34,13 @@ void PlayerWindow::OnOpenClicked() {
     play(*chosen);
 }
 
+// A file that cannot be read has still closed the one before: the label must not name it.
 void PlayerWindow::play(const std::string& path) {
     UiFacade& ui = k_.s.ui;
-    if (!ui.openAudio(path)) return;
+    if (!ui.openAudio(path)) {
+        ui.setText(In("wav地址"), kNotOpen);
+        return;
+    }
     ui.playAudio();
     state_ = State::Playing;
     ui.setText(In("wav地址"), GbkFromNativeName(TitleFromPath(path)));

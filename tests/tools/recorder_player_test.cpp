@@ -90,6 +90,13 @@ TEST(PlayerWindow, OpenTakesOnlyLowerCaseWav) {
     player.OnOpenClicked();
     EXPECT_EQ(Label(t.ui), "a");
     EXPECT_EQ(t.ui.dialogs().back().filters[0].pattern, "*.wav");
+
+    const std::string broken = t.dir.file("broken.wav");  // the right name, not a WAV file
+    Spit(broken, "RIFF but no more");
+    t.ui.chooseNextFile(broken);
+    player.OnOpenClicked();
+    EXPECT_EQ(Label(t.ui), "wav文件未打开");
+    EXPECT_FALSE(t.ui.isAudioOpen());
 }
 
 }  // namespace
