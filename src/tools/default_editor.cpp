@@ -11,15 +11,17 @@ std::string Trimmed(std::string s) {
 }
 
 // Desktop-entry Exec quoting, used only when the path holds a reserved character (xdg-mime's
-// own lookup reads a bare first word).
+// own lookup reads a bare first word). '%' is doubled everywhere, and every backslash doubled
+// again as the file's own string escape. A line break cannot be written: empty.
 std::string QuotedExec(const std::string& path) {
-    if (path.find_first_of(" \t\n\"'\\><~|&;$*?#()`=%") == std::string::npos) return path;
-    std::string q = "\"";
+    if (path.find_first_of("\r\n") != std::string::npos) return {};
+    const bool quoted = path.find_first_of(" \t\"'\\><~|&;$*?#()`=%") != std::string::npos;
+    std::string out = quoted ? "\"" : "";
     for (char c : path) {
-        if (c == '"' || c == '`' || c == '$' || c == '\\') q += '\\';
-        q += c;
+        if (quoted && (c == '"' || c == '`' || c == '$' || c == '\\')) out += "\\\\";
+        out += c == '%' ? "%%" : c == '\\' ? "\\\\" : std::string(1, c);
     }
-    return q + "\"";
+    return quoted ? out + "\"" : out;
 }
 
 }  // namespace
@@ -51,11 +53,11 @@ void DefaultEditor::ReplaceSystemEditor() {
         files.makeDirectories(env_.dataHome + "/kalamo");
         files.writeAtomic(rememberedPath(), previous + "\n");
     }
-    const std::string entry = "[Desktop Entry]\nType=Application\nName=Kalamo\nExec=" +
-                              QuotedExec(k_.s.paths.executablePath()) +
+    const std::string exec = QuotedExec(k_.s.paths.executablePath());
+    const std::string entry = "[Desktop Entry]\nType=Application\nName=Kalamo\nExec=" + exec +
                               " %f\nMimeType=text/plain;\nTerminal=false\n";
     const std::string apps = env_.dataHome + "/applications";
-    const bool done = files.makeDirectories(apps) &&
+    const bool done = !exec.empty() && files.makeDirectories(apps) &&
                       files.writeAtomic(apps + "/" + kDesktopFile, entry) &&
                       setDefault(kDesktopFile);
     if (!done) {

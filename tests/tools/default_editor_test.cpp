@@ -85,6 +85,35 @@ TEST(DefaultEditor, ReplaceThenRestoreThePreviousDefault) {
     EXPECT_EQ(Slurp("/etc/mime.types"), systemList);
 }
 
+// The Exec line is read back through two escapes: the file's string escape, then the quoting.
+TEST(DefaultEditor, ExecLineSurvivesReservedCharactersInThePath) {
+    struct Case {
+        const char* exe;
+        const char* exec;  // null: refused, no entry written
+    } cases[] = {
+        {"/opt/k/kalamo", "Exec=/opt/k/kalamo %f\n"},
+        {"/home/a/100% 小说/kalamo", "Exec=\"/home/a/100%% 小说/kalamo\" %f\n"},
+        {"/tmp/a$b\\c\"d/kalamo", "Exec=\"/tmp/a\\\\$b\\\\\\\\c\\\\\"d/kalamo\" %f\n"},
+        {"/tmp/a\nb/kalamo", nullptr},
+    };
+    for (const Case& c : cases) {
+        TestKalamo t;
+        ScopedXdgHome home(t.dir);
+        ToolEnvironment env;
+        env.dataHome = t.dir.file("data");
+        t.paths.exe = c.exe;
+        DefaultEditor(t.k, env).ReplaceSystemEditor();
+        const std::string desktop = t.dir.file("data/applications/kalamo.desktop");
+        if (!c.exec) {
+            EXPECT_FALSE(t.files.isFile(desktop));
+            ASSERT_EQ(t.ui.messages().size(), 1u);
+            EXPECT_EQ(t.ui.messages()[0].box.text.rfind("已将本程序", 0), std::string::npos);
+            continue;
+        }
+        EXPECT_NE(Slurp(desktop).find(c.exec), std::string::npos) << c.exe;
+    }
+}
+
 TEST(DefaultEditor, RestoreWithNothingRememberedChangesNothing) {
     TestKalamo t;
     ScopedXdgHome home(t.dir);
