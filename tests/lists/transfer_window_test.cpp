@@ -247,6 +247,40 @@ TEST(TransferPrivateFolder, MadeClosedAndRefusedOnceOpenedUp) {
     EXPECT_EQ(a.ui.text(In("提示")), "发送失败：无法写入传输文件，请检查K穿越的传输文件夹");
 }
 
+// A folder that is missing, a file, or a link standing for the private folder offers no
+// transfer, even with a file waiting behind the link, and nothing is made or taken there.
+TEST(TransferPrivateFolder, UnusableFoldersOfferNothing) {
+    TempDir home;
+    Spit(home.file("plain"), "x");
+    ASSERT_EQ(mkdir(home.file("real").c_str(), 0700), 0);
+    ASSERT_EQ(symlink(home.file("real").c_str(), home.file("link").c_str()), 0);
+    const struct {
+        const char* folder;
+        bool shared;
+    } cases[] = {{"missing", true}, {"plain", true}, {"missing", false}, {"link", false}};
+    for (const auto& c : cases) {
+        // The program's own transfer window looks at a folder of the test's as well.
+        const std::unique_ptr<AppFixture> app = Copy::MakeApp(home.file("app"));
+        AppFixture& a = *app;
+        a.k.writing.on = true;
+        a.editor.setText("原文");
+        TransferWindow transfer(a.k, {home.file(c.folder), c.shared});
+        Spit(home.file("real") + "/" + reinterpret_cast<const char*>(u8"k穿越.txt"), "植入");
+        transfer.WatchForTransfer();
+        EXPECT_FALSE(a.ui.isWindowVisible(kTransferWindow)) << c.folder;
+        transfer.Open();
+        a.k.writing.on = false;
+        transfer.OnReceiveClicked(false);
+        EXPECT_EQ(a.ui.text(In("提示")), "未发现支持K穿越软件") << c.folder;
+        a.k.writing.on = true;
+        transfer.OnReceiveClicked(false);
+        EXPECT_EQ(a.editor.text(), "原文") << c.folder;
+        EXPECT_EQ(Slurp(transfer.filePath()), c.folder == std::string("link") ? "植入" : "");
+    }
+    EXPECT_EQ(Slurp(home.file("plain")), "x");
+    EXPECT_NE(access(home.file("missing").c_str(), F_OK), 0);
+}
+
 TEST(TransferPrivateFolder, FolderFromTheEnvironment) {
     const struct {
         const char *named, *runtime, *tmp;
