@@ -159,6 +159,14 @@ TEST_F(TransferTest, SendingNeedsWritingAndAWritableFolder) {
     EXPECT_EQ(sender.status(), "编辑器可能处于不可用的状态");
     EXPECT_FALSE(fileThere());
 
+    // A text no receiver would take is not sent to wait for ever.
+    sender.a->k.writing.on = true;
+    sender.a->editor.setText(std::string(TransferWindow::kMaxBytes + 1, 'a'));
+    sender.send(false);
+    EXPECT_EQ(sender.status(), "文本太大，无法用K穿越传输");
+    EXPECT_FALSE(fileThere());
+    EXPECT_EQ(sender.a->ui.timerPeriod(In("时钟1")), 0);
+
     // A folder that is a file: the failure is told, and no poll claims a success.
     Spit(shared.file("plain"), "x");
     Copy blocked(shared.file("plain"));
