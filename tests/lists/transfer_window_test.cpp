@@ -159,6 +159,14 @@ TEST_F(TransferTest, SendingNeedsWritingAndAWritableFolder) {
     EXPECT_EQ(sender.status(), "编辑器可能处于不可用的状态");
     EXPECT_FALSE(fileThere());
 
+    // A text no receiver would take is not sent to wait for ever.
+    sender.a->k.writing.on = true;
+    sender.a->editor.setText(std::string(TransferWindow::kMaxBytes + 1, 'a'));
+    sender.send(false);
+    EXPECT_EQ(sender.status(), "文本太大，无法用K穿越传输");
+    EXPECT_FALSE(fileThere());
+    EXPECT_EQ(sender.a->ui.timerPeriod(In("时钟1")), 0);
+
     // A folder that is a file: the failure is told, and no poll claims a success.
     Spit(shared.file("plain"), "x");
     Copy blocked(shared.file("plain"));
@@ -245,6 +253,40 @@ TEST(TransferPrivateFolder, MadeClosedAndRefusedOnceOpenedUp) {
     a.k.writing.on = true;
     transfer.OnSendClicked(false);
     EXPECT_EQ(a.ui.text(In("提示")), "发送失败：无法写入传输文件，请检查K穿越的传输文件夹");
+}
+
+// A folder that is missing, a file, or a link standing for the private folder offers no
+// transfer, even with a file waiting behind the link, and nothing is made or taken there.
+TEST(TransferPrivateFolder, UnusableFoldersOfferNothing) {
+    TempDir home;
+    Spit(home.file("plain"), "x");
+    ASSERT_EQ(mkdir(home.file("real").c_str(), 0700), 0);
+    ASSERT_EQ(symlink(home.file("real").c_str(), home.file("link").c_str()), 0);
+    const struct {
+        const char* folder;
+        bool shared;
+    } cases[] = {{"missing", true}, {"plain", true}, {"missing", false}, {"link", false}};
+    for (const auto& c : cases) {
+        // The program's own transfer window looks at a folder of the test's as well.
+        const std::unique_ptr<AppFixture> app = Copy::MakeApp(home.file("app"));
+        AppFixture& a = *app;
+        a.k.writing.on = true;
+        a.editor.setText("原文");
+        TransferWindow transfer(a.k, {home.file(c.folder), c.shared});
+        Spit(home.file("real") + "/" + reinterpret_cast<const char*>(u8"k穿越.txt"), "植入");
+        transfer.WatchForTransfer();
+        EXPECT_FALSE(a.ui.isWindowVisible(kTransferWindow)) << c.folder;
+        transfer.Open();
+        a.k.writing.on = false;
+        transfer.OnReceiveClicked(false);
+        EXPECT_EQ(a.ui.text(In("提示")), "未发现支持K穿越软件") << c.folder;
+        a.k.writing.on = true;
+        transfer.OnReceiveClicked(false);
+        EXPECT_EQ(a.editor.text(), "原文") << c.folder;
+        EXPECT_EQ(Slurp(transfer.filePath()), c.folder == std::string("link") ? "植入" : "");
+    }
+    EXPECT_EQ(Slurp(home.file("plain")), "x");
+    EXPECT_NE(access(home.file("missing").c_str(), F_OK), 0);
 }
 
 TEST(TransferPrivateFolder, FolderFromTheEnvironment) {

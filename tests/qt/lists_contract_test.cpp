@@ -2,6 +2,7 @@
 // implementation alike: the date box's text, and presses and focus reaching the edit boxes.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "qt_test_support.h"
@@ -67,6 +68,27 @@ TEST(ListsQt, EditBoxesReportPressesAndFocus) {
     ASSERT_FALSE(focused.empty());
     EXPECT_EQ(focused.back(), "编辑框1");
     ui.setEventSink(nullptr);
+}
+
+// The transfer window's status line wraps its texts; the opening one and the longest one a
+// send puts there must show whole, not clipped at the line's edges.
+TEST(ListsQt, TransferStatusLineHoldsItsTextsWhole) {
+    QtUiFacade ui;
+    ui.showWindow(kTransferWindow);
+    LayoutWindow* window = ui.window(kTransferWindow);
+    ASSERT_NE(window, nullptr);
+    auto* line = qobject_cast<QLabel*>(window->widget(G("提示")));
+    ASSERT_NE(line, nullptr);
+    line->setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 9));  // the program's face
+    const std::string status = std::string(kTransferWindow) + "." + G("提示");
+    for (const std::string& text :
+         {FindControl(TransferWindowLayout(), G("提示"))->text,
+          G("建立连接成功，请打开接收方的K穿越功能并选择接收。传输结束前不要关闭本窗口。"
+            "传输失败可以再试一次")}) {
+        ui.setText(status, text);
+        EXPECT_LE(line->heightForWidth(line->contentsRect().width()), line->contentsRect().height())
+            << line->text().toStdString();
+    }
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ WindowSpec BuildTransferWindow() {
     WindowSpec w = ToolWindow(kTransferWindow, 380, 243);
     ControlSpec poll = Control("时钟1", K::Timer, {});
     w.controls = {
-        Control("提示", K::TransparentLabel, {8, 12, 352, 44},
+        // Three lines tall: the opening text wraps to three at the program's face.
+        Control("提示", K::TransparentLabel, {8, 12, 352, 58},
                 "K穿越是将本软件中的文本共享到其它软件的一个工具\r\n"
                 "发送时请注意接收文本的K穿越版本，如果传输的版本选择错误可能会导致乱码"),
         Control("分组框1", K::GroupBox, {48, 72, 144, 96}, "我要发送"),
