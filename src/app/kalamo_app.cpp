@@ -248,6 +248,7 @@ void KalamoApp::routeLists() {
     for (const auto& [button, action] : buttons)
         on(kTransferWindow, button, EventKind::Click,
            [action = action](const UiEvent&) { action(); });
+    on(kMainWindow, "繁简转换按钮1", EventKind::Click, [this](const UiEvent&) { transfer.Open(); });
     on(kTransferWindow, "时钟1", EventKind::TimerTick,
        [this](const UiEvent&) { transfer.OnPollTick(); });
     on(kTransferWindow, "", EventKind::WillBeDestroyed,

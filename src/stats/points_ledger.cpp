@@ -128,15 +128,16 @@ std::optional<int> PointsLedger::readStored() const {
     return ReadInteger(text);
 }
 
-void PointsLedger::storeHoldingLock() {
+bool PointsLedger::storeHoldingLock() {
     std::string stored = TextCipher::encipher(std::to_string(k_.points), FixedPassPhrase);
-    IniFile(k_.s.files, k_.s.settings.workingIniPath())
+    return IniFile(k_.s.files, k_.s.settings.workingIniPath())
         .writeHoldingLock(kPointsSection, kPointsKey, IniText::EscapeValue(stored));
 }
 
+// A mirror ahead of the stored value would raise the reset question at the next start.
 void PointsLedger::addHoldingLock(int amount) {
     k_.points = SaturatingSum(readStored().value_or(k_.points), amount);
-    storeHoldingLock();
+    if (!storeHoldingLock()) return;
     if (mirrorLater_) {
         mirrorDue_ = true;
     } else {

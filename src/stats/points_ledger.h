@@ -31,7 +31,8 @@ class PointsLedger {
     void set(int points) { k_.points = points; }
 
     // Adds to the stored value (the held one when the stored text is not a number), then
-    // stores, mirrors and shows the sum. Sums saturate at the 32-bit range.
+    // stores, mirrors and shows the sum. Sums saturate at the 32-bit range. The mirror
+    // follows only a sum that was stored.
     void award(int amount);
     // The award of a task, paid only when `key` of `section` in setting.ini does not hold
     // `paidMark` yet and the mark can be written, in one locked step. True when it was paid.
@@ -47,7 +48,7 @@ class PointsLedger {
   private:
     void underLocks(const std::function<void()>& body);
     std::optional<int> readStored() const;
-    void storeHoldingLock();
+    bool storeHoldingLock();
     void addHoldingLock(int amount);
     void writeMirror();
 

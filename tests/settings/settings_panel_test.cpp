@@ -160,5 +160,21 @@ TEST(SettingsPanel, ThePointsOptionHidesTheTaskPageButNotTheRewards) {
     EXPECT_TRUE(t.ui.isVisible("积分任务"));
 }
 
+// The menu item flips the option and saves every option, closing an open panel on the way.
+TEST(SettingsPanel, TheStatisticsMenuItemSavesEveryOption) {
+    Panel t;
+    t.ui.setVisible("关于", true);
+    t.ui.setChecked("K服务", true);
+    for (bool shown : {true, false}) {
+        t.ui.chooseMenu(kMenuStatistics);
+        EXPECT_EQ(t.ui.isChecked("显示统计"), shown);
+        EXPECT_EQ(t.ini("软件设置", "显示统计"), shown ? "真" : "假");
+        EXPECT_EQ(t.ui.isWindowVisible(kStatisticsWindow), shown);
+        EXPECT_EQ(t.ui.isMenuChecked(kMenuStatistics), shown);
+    }
+    EXPECT_FALSE(t.ui.isVisible("关于"));
+    EXPECT_EQ(t.ini("软件设置", "K服务"), "真");
+}
+
 }  // namespace
 }  // namespace kalamo::test

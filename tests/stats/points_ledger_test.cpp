@@ -70,6 +70,27 @@ TEST(PointsLedger, AMachineStoreThatIsAFolderLosesNoAward) {
     EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
+// Started from a folder whose setting.ini cannot be written: the award is shown for the run,
+// but the mirror keeps the stored value, so the next start finds them agreeing.
+TEST(PointsLedger, AnAwardThatCannotBeStoredLeavesTheMirrorAlone) {
+    TestKalamo t;
+    TempDir work;
+    t.paths.work = work.path();
+    t.settings.writePointsText(TextCipher::encipher("100", FixedPassPhrase));
+    t.machine.numbers["fen"] = 100;
+    t.files.setReadOnly(t.settings.workingIniPath(), true);
+    PointsLedger ledger(t.k);
+    ledger.load();
+    ledger.award(10);
+    EXPECT_EQ(ledger.value(), 110);
+    EXPECT_EQ(Deciphered(t.settings), 100);
+    EXPECT_EQ(t.machine.numbers["fen"], 100u);
+    t.files.setReadOnly(t.settings.workingIniPath(), false);
+    ledger.award(10);
+    EXPECT_EQ(Deciphered(t.settings), 110) << "the stored value, not the held one, takes the award";
+    EXPECT_EQ(t.machine.numbers["fen"], 110u);
+}
+
 // One program, as far as the points are concerned: its own context over a shared folder
 // and a shared machine store.
 struct Copy {

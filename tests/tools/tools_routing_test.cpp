@@ -3,6 +3,7 @@
 #include "app/app_fixture.h"
 #include "ui/layouts/main_menus.h"
 #include "ui/layouts/tool_window_layouts.h"
+#include "ui/layouts/window_layout.h"
 
 namespace kalamo::test {
 namespace {
@@ -19,6 +20,7 @@ TEST(ToolsRouting, MenusAndPanelButtonsOpenTheToolWindows) {
         {nullptr, "划词翻译按钮", kTranslationWindow},
         {kMenuSimplifiedTraditional, nullptr, kConversionWindow},
         {nullptr, "繁简转换按钮", kConversionWindow},
+        {nullptr, "繁简转换按钮1", kTransferWindow},
     };
     for (const Case& c : cases) {
         AppFixture t;
