@@ -94,7 +94,6 @@ TYPED_TEST_SUITE(EditorPictureContract, Editors);
 TYPED_TEST(EditorPictureContract, TheGroundTakesThePicturesThatDecode) {
     EditorView& editor = this->subject.view();
     editor.setText(G("第一行\r\n\xE9"));
-    EXPECT_GE(editor.frameInset(), 0);
     for (const PictureCase& c : PictureCases()) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(editor.setBackgroundPicture(c.bytes, 10, 20), c.decodes);

@@ -84,6 +84,9 @@ class EditorPictureGround : public testing::Test {
 };
 
 TEST_F(EditorPictureGround, ThePieceUnderTheEditorShowsUnderTheTextAndStaysWhenItScrolls) {
+    // The text area begins where frameInset says, inside the editor's place.
+    const int inset = ui.editor().frameInset();
+    EXPECT_EQ(viewport().mapTo(&ui.editor().widget(), QPoint(0, 0)), QPoint(inset, inset));
     // The window's own picture shows beside its transparent title.
     const QPoint title(700, 10);
     EXPECT_EQ(QColor(screen().pixel(title)), QColor(picture.pixel(title)));
@@ -112,6 +115,34 @@ TEST_F(EditorPictureGround, ThePieceUnderTheEditorShowsUnderTheTextAndStaysWhenI
     ui.editor().setSelectionStart(ui.editor().textLength());
     ui.editor().replaceSelection(G("尾"));
     expectGroundAligned("after typing at the end");
+}
+
+// Alone in its window, with nothing over it, the editor's area is one Qt may scroll by moving
+// its pixels: the picture must not move with them.
+TEST(EditorPictureGroundAlone, AScrollRepaintsThePieceWhereItWas) {
+    const QImage picture = Checkerboard(500, 400);
+    QWidget window;
+    window.resize(520, 420);
+    QPlainTextEdit edit(&window);
+    edit.setGeometry(30, 40, 300, 200);
+    QtEditorView view(edit, [] {});
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += "line " + std::to_string(i) + "\r\n";
+    view.setText(text);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint corner = edit.viewport()->mapTo(&window, QPoint(0, 0));
+    ASSERT_TRUE(view.setBackgroundPicture(PngOf(picture), corner.x(), corner.y()));
+    for (int value : {0, 3, 4, 20}) {
+        edit.verticalScrollBar()->setValue(value);
+        QTest::qWait(50);
+        const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+        for (const QPoint p : {QPoint(150, 20), QPoint(203, 91), QPoint(260, 150)}) {
+            const QPoint at = edit.viewport()->mapTo(&window, p);
+            EXPECT_EQ(QColor(shown.pixel(at)), QColor(picture.pixel(at)))
+                << "scrolled to " << value << " at " << p.x() << "," << p.y();
+        }
+    }
 }
 
 }  // namespace
