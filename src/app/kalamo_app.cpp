@@ -1,5 +1,6 @@
 #include "app/kalamo_app.h"
 
+#include "ui/layouts/background_window_layout.h"
 #include "ui/layouts/main_menus.h"
 #include "ui/layouts/tool_window_layouts.h"
 #include "ui/layouts/window_layout.h"
@@ -24,6 +25,7 @@ KalamoApp::KalamoApp(Kalamo& kalamo, PartOverrides overrides) : k(kalamo), o_(ov
     routeLists();
     routeSettingsPanel();
     routeTools();
+    routeBackgroundWindow();
 }
 
 void KalamoApp::onCreated() {
@@ -301,6 +303,26 @@ void KalamoApp::routeTools() {
        [this] { conversion.OnToSimplifiedClicked(); });
     on(kConversionWindow, "转化为繁体", EventKind::Click,
        [this] { conversion.OnToTraditionalClicked(); });
+}
+
+}  // namespace kalamo
+
+namespace kalamo {
+
+// Opened by the menu item (with the menus) and by the settings panel's button.
+void KalamoApp::routeBackgroundWindow() {
+    auto on = [this](const char* window, const char* control, EventKind kind,
+                     std::function<void()> action) {
+        router.add(
+            {window, control, kind, [action = std::move(action)](const UiEvent&) { action(); }});
+    };
+    on(kMainWindow, "进入个性化", EventKind::Click, [this] { appearance.OpenBackgroundWindow(); });
+    on(kBackgroundWindow, "纯色选项", EventKind::CheckClicked,
+       [this] { backgroundPicture.OnPlainColourClicked(); });
+    on(kBackgroundWindow, "保存设置1", EventKind::Click,
+       [this] { backgroundPicture.OnBrowseClicked(); });
+    on(kBackgroundWindow, "保存设置", EventKind::Click,
+       [this] { backgroundPicture.OnConfirmClicked(); });
 }
 
 }  // namespace kalamo

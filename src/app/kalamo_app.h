@@ -3,6 +3,7 @@
 #include "app/router.h"
 #include "app/start_up.h"
 #include "appearance/appearance_stand_in.h"
+#include "appearance/background_picture.h"
 #include "appearance/first_run_wizard_stand_in.h"
 #include "core/kalamo.h"
 #include "documents/document_opener.h"
@@ -70,8 +71,10 @@ class KalamoApp {
 
     Kalamo& k;
 
+    BackgroundPicture backgroundPicture{k};
+
   private:
-    AppearanceStandIn appearanceStandIn_{k};
+    AppearanceStandIn appearanceStandIn_{k, backgroundPicture};
     FirstRunWizardStandIn wizardStandIn_{k};
     PartOverrides o_;
     // The writing tools' platform services.
@@ -144,6 +147,7 @@ class KalamoApp {
     void routeLists();
     void routeSettingsPanel();
     void routeTools();
+    void routeBackgroundWindow();
 };
 
 }  // namespace kalamo

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "appearance/background_picture.h"
 #include "core/appearance.h"
 #include "core/kalamo.h"
 
 namespace kalamo {
 
-// What the window needs of its looks until themes and the picture background land: the
-// chosen colour and the opacity. The picture background and its window do nothing yet.
+// What the window needs of its looks until themes land: the chosen colour and the opacity;
+// the picture background is the real one.
 class AppearanceStandIn : public Appearance {
   public:
-    explicit AppearanceStandIn(Kalamo& k) : k_(k) {}
+    AppearanceStandIn(Kalamo& k, BackgroundPicture& picture) : k_(k), picture_(picture) {}
 
     void ApplyBackgroundColour() override;
     void ApplyTopImage() override {}
@@ -17,12 +18,13 @@ class AppearanceStandIn : public Appearance {
     void ApplyThemeStyle() override {}
     void ShowTip() override {}
     void SetWindowAlpha(int alpha) override;
-    void LoadBackgroundPicture() override {}
-    void ApplyEditorBackground() override {}
-    void OpenBackgroundWindow() override {}
+    void LoadBackgroundPicture() override { picture_.LoadBackgroundPicture(); }
+    void ApplyEditorBackground() override { picture_.ApplyEditorBackground(); }
+    void OpenBackgroundWindow() override { picture_.OpenBackgroundWindow(); }
 
   private:
     Kalamo& k_;
+    BackgroundPicture& picture_;
 };
 
 }  // namespace kalamo

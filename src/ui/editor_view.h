@@ -44,6 +44,16 @@ class EditorView {
 
     virtual Rect geometry() const = 0;
     virtual void setGeometry(const Rect& r) = 0;
+
+    // Background picture.
+    // How far inside its geometry the text area begins: the width of the editor's frame.
+    virtual int frameInset() const = 0;
+    // From now on the text area's ground is the picture in `bytes` (a picture file's whole
+    // bytes), unscaled, with the picture's point (originX, originY) at the area's top-left
+    // corner and the button-face colour where the picture does not reach. The text is drawn
+    // over it without a ground of its own, and scrolls while the picture stays. Bytes that
+    // do not decode give the button-face colour all over. True when they decoded.
+    virtual bool setBackgroundPicture(const std::string& bytes, int originX, int originY) = 0;
 };
 
 }  // namespace kalamo

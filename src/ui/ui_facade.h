@@ -135,6 +135,14 @@ class UiFacade {
     virtual bool isAudioOpen() const = 0;
     virtual void setPicture(const std::string& control, BuiltInPicture picture) = 0;
     virtual BuiltInPicture picture(const std::string& control) const = 0;
+
+    // Background pictures.
+    // The window draws the picture in `bytes` (a picture file's whole bytes) unscaled from the
+    // top-left corner of its client area, over its ground colour, until the next call. Bytes
+    // that do not decode, none at all among them, take its picture away. True when they did.
+    virtual bool setWindowBackgroundPicture(const std::string& window,
+                                            const std::string& bytes) = 0;
+    virtual bool hasWindowBackgroundPicture(const std::string& window) const = 0;
 };
 
 }  // namespace kalamo

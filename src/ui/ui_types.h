@@ -53,6 +53,7 @@ struct FileDialogSpec {
     std::string initialFolder;  // native path
     std::string fileName;       // native (UTF-8) name
     std::string defaultExtension;
+    std::string title;  // GBK; empty for the toolkit's own
 };
 
 enum class WindowState { Normal, Minimised, Maximised };

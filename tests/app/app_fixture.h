@@ -39,11 +39,11 @@ struct AppFixture : TestKalamo {
     }
 
     FirstRunWizardStandIn wizard{k};
-    AppearanceStandIn appearance{k};
     ToolEnvironment toolEnvironment;  // no addresses, whatever the environment holds
     KalamoApp app{k,
                   {&parts, &parts, &parts, &parts, &parts, &parts, &parts, &parts, nullptr,
                    &toolEnvironment}};
+    AppearanceStandIn appearance{k, app.backgroundPicture};
 };
 
 }  // namespace kalamo::test

@@ -79,8 +79,10 @@ TEST(MessagePresenterTest, SaveDialogOffersFiltersAndAddsTheDefaultExtension) {
     spec.initialFolder = folder.path().toStdString();
     spec.fileName = "第一章";
     spec.defaultExtension = "txt";
+    spec.title = G("保存文档");
 
     auto dialog = BuildFileDialog(spec, true);
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("保存文档"));
     EXPECT_EQ(dialog->nameFilters(),
               (QStringList{QString::fromUtf8("文本文档（*.txt） (*.txt)"),
                            QString::fromUtf8("Kalamo加密文档（*.kmt） (*.kmt *.KMT)")}));

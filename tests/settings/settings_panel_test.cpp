@@ -38,8 +38,8 @@ struct Panel : TestKalamo {
     }
 
     FirstRunWizardStandIn wizard{k};
-    AppearanceStandIn appearance{k};
     KalamoApp app{k, {&parts, &parts, &parts, &parts, nullptr, &parts, nullptr, &parts}};
+    AppearanceStandIn appearance{k, app.backgroundPicture};
 };
 
 // Started afresh, "确定" writes every option in its order into an empty setting.ini.

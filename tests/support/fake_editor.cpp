@@ -1,6 +1,7 @@
 #include "support/fake_editor.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "base/gbk.h"
 
@@ -53,6 +54,21 @@ void FakeEditor::pasteClipboard() {
         pos += unit.bytes;
     }
     replaceSelection(text);
+}
+
+bool FakeDecodesPicture(const std::string& bytes) {
+    for (std::string_view magic :
+         {std::string_view("\x89PNG\r\n\x1A\n"), std::string_view("\xFF\xD8\xFF"),
+          std::string_view("BM"), std::string_view("GIF8")})
+        if (bytes.size() > magic.size() && bytes.compare(0, magic.size(), magic) == 0) return true;
+    return false;
+}
+
+bool FakeEditor::setBackgroundPicture(const std::string& bytes, int originX, int originY) {
+    pictureGround_ = true;
+    groundPicture_ = bytes;
+    groundOrigin_ = {originX, originY};
+    return FakeDecodesPicture(bytes);
 }
 
 }  // namespace kalamo::test

@@ -2,11 +2,16 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/editor_view.h"
 
 namespace kalamo::test {
+
+// Whether the fakes take bytes for a picture: those that open like a PNG, JPEG, BMP or GIF
+// file. The real decoder refuses more (a truncated file among them).
+bool FakeDecodesPicture(const std::string& bytes);
 
 // The editor as a plain byte buffer, with the same selection rules as the real one: a
 // position snaps to the start of the unit it falls in (GbkUnitAt: a CR LF pair is one unit).
@@ -49,6 +54,13 @@ class FakeEditor : public EditorView {
     void setBackColour(Colour c) override { backColour_ = c; }
     Rect geometry() const override { return place_; }
     void setGeometry(const Rect& r) override { place_ = r; }
+    // Background picture.
+    int frameInset() const override { return 2; }
+    bool setBackgroundPicture(const std::string& bytes, int originX, int originY) override;
+    // The picture ground last given: its bytes and the picture's point at the text area's corner.
+    bool hasPictureGround() const { return pictureGround_; }
+    const std::string& groundPicture() const { return groundPicture_; }
+    std::pair<int, int> groundOrigin() const { return groundOrigin_; }
     bool alignedLeft() const { return alignedLeft_; }
 
   private:
@@ -62,6 +74,9 @@ class FakeEditor : public EditorView {
     Colour textColour_ = 0, backColour_ = 0;
     Rect place_{2, 64, 990, 743};
     std::vector<std::string> painted_;
+    bool pictureGround_ = false;
+    std::string groundPicture_;
+    std::pair<int, int> groundOrigin_;
 };
 
 }  // namespace kalamo::test

@@ -350,4 +350,11 @@ BuiltInPicture FakeUi::picture(const std::string& control) const {
     return it == pictures_.end() ? BuiltInPicture::None : it->second;
 }
 
+// Background pictures.
+bool FakeUi::setWindowBackgroundPicture(const std::string& w, const std::string& bytes) {
+    const bool decoded = FakeDecodesPicture(bytes);
+    win(w).picture = decoded ? bytes : std::string();
+    return decoded;
+}
+
 }  // namespace kalamo::test

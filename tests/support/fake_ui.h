@@ -40,7 +40,8 @@ struct FakeWindow {
     bool onTop = false;
     int opacity = 255;
     Colour background = 0;
-    bool modal = false;  // running in runModal
+    bool modal = false;   // running in runModal
+    std::string picture;  // the background picture's bytes, when they decoded
 };
 
 struct RecordedMessage {
@@ -179,6 +180,12 @@ class FakeUi : public UiFacade, public FakeEditor::Host {
         pictures_[control] = p;
     }
     BuiltInPicture picture(const std::string& control) const override;
+
+    // Background pictures.
+    bool setWindowBackgroundPicture(const std::string& w, const std::string& bytes) override;
+    bool hasWindowBackgroundPicture(const std::string& w) const override {
+        return !window(w).picture.empty();
+    }
 
     // With a device, a capture holds `capturedWav`; the audio calls in order ("record",
     // "stop", "open <path>", "play", "pause", "close").

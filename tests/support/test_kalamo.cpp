@@ -71,6 +71,21 @@ void RecordingParts::SetWindowAlpha(int alpha) {
     if (appearanceDelegate) appearanceDelegate->SetWindowAlpha(alpha);
 }
 
+void RecordingParts::LoadBackgroundPicture() {
+    calls.push_back("loadBackgroundPicture");
+    if (appearanceDelegate) appearanceDelegate->LoadBackgroundPicture();
+}
+
+void RecordingParts::ApplyEditorBackground() {
+    calls.push_back("applyEditorBackground");
+    if (appearanceDelegate) appearanceDelegate->ApplyEditorBackground();
+}
+
+void RecordingParts::OpenBackgroundWindow() {
+    calls.push_back("openBackgroundWindow");
+    if (appearanceDelegate) appearanceDelegate->OpenBackgroundWindow();
+}
+
 void RecordingParts::ApplyAndSaveSettings() {
     calls.push_back("applyAndSaveSettings");
     if (panelDelegate) panelDelegate->ApplyAndSaveSettings();

@@ -91,13 +91,13 @@ class RecordingParts : public FirstRunWizard,
     bool Run() override;
     void ApplyBackgroundColour() override;
     void SetWindowAlpha(int alpha) override;
-    void LoadBackgroundPicture() override { calls.push_back("loadBackgroundPicture"); }
-    void ApplyEditorBackground() override { calls.push_back("applyEditorBackground"); }
+    void LoadBackgroundPicture() override;
+    void ApplyEditorBackground() override;
     void ApplyTopImage() override { calls.push_back("applyTopImage"); }
     void ApplyTextColour() override { calls.push_back("applyTextColour"); }
     void ApplyThemeStyle() override { calls.push_back("applyThemeStyle"); }
     void ShowTip() override { calls.push_back("showTip"); }
-    void OpenBackgroundWindow() override { calls.push_back("openBackgroundWindow"); }
+    void OpenBackgroundWindow() override;
     void ApplyAndSaveSettings() override;
     bool askPassword() override;
     std::string encipher(const std::string& text, const std::string& password) override;

@@ -1,3 +1,4 @@
+#include "ui/layouts/background_window_layout.h"
 #include "ui/layouts/tool_window_layouts.h"
 #include "ui/layouts/window_layout.h"
 
@@ -8,7 +9,8 @@ const std::vector<const WindowSpec*>& OtherWindowLayouts() {
         &PasswordWindowLayout(),    &FindWindowLayout(),       &ReplaceWindowLayout(),
         &PhraseWindowLayout(),      &StatisticsWindowLayout(), &ScheduleWindowLayout(),
         &ShoppingWindowLayout(),    &TransferWindowLayout(),   &NameWindowLayout(),
-        &TranslationWindowLayout(), &ConversionWindowLayout(), &PlayerWindowLayout()};
+        &TranslationWindowLayout(), &ConversionWindowLayout(), &PlayerWindowLayout(),
+        &BackgroundWindowLayout()};
     return layouts;
 }
 

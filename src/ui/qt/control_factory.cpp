@@ -25,7 +25,9 @@ QLabel* MakeLabel(const ControlSpec& spec, QWidget* parent, bool opaque) {
     auto* label = new FittingLabel(QStringFromGbkLines(spec.text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setWordWrap(spec.text.find('\n') != std::string::npos);
+    // A label with room for more than one line wraps a long text instead of cutting it off.
+    constexpr int kTwoLines = 36;
+    label->setWordWrap(spec.text.find('\n') != std::string::npos || spec.place.height >= kTwoLines);
     label->setAutoFillBackground(opaque);
     return label;
 }

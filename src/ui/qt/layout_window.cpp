@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -14,6 +15,7 @@
 #include "ui/qt/colour_picker_button.h"
 #include "ui/qt/control_factory.h"
 #include "ui/qt/control_properties.h"
+#include "ui/qt/picture_decoder.h"
 #include "ui/qt/qt_editor_view.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/status_parts.h"
@@ -311,6 +313,20 @@ void LayoutWindow::reportPlace() {
         reportedPos_ = pos();
         send(EventKind::Moved);
     }
+}
+
+bool LayoutWindow::setBackgroundPicture(const QByteArray& bytes) {
+    const QImage image = DecodePicture(bytes);
+    backgroundPicture_ = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+    update();
+    return !backgroundPicture_.isNull();
+}
+
+void LayoutWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (backgroundPicture_.isNull()) return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, backgroundPicture_);
 }
 
 void LayoutWindow::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QPixmap>
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
@@ -62,6 +64,10 @@ class LayoutWindow : public QWidget {
     void reportPlace();
     // From a handler of the will-be-destroyed event: the window stays open.
     void cancelClose() { closeCancelled_ = closing_; }
+    // Drawn unscaled from the top-left corner over the ground colour; bytes that do not decode
+    // take it away. True when they decoded.
+    bool setBackgroundPicture(const QByteArray& bytes);
+    bool hasBackgroundPicture() const { return !backgroundPicture_.isNull(); }
 
   signals:
     // The window was hidden or closed (not minimised).
@@ -70,6 +76,7 @@ class LayoutWindow : public QWidget {
   protected:
     // Runs before the logic hears of a new size.
     virtual void sizeChanged() {}
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -103,6 +110,7 @@ class LayoutWindow : public QWidget {
     QPoint reportedPos_;
     bool closing_ = false;
     bool closeCancelled_ = false;
+    QPixmap backgroundPicture_;
 };
 
 }  // namespace kalamo

@@ -88,6 +88,7 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogSpec& spec, bool sa
     auto dialog = std::make_unique<QFileDialog>();
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!spec.title.empty()) dialog->setWindowTitle(QStringFromGbk(spec.title));
     // The descriptions already name their patterns.
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

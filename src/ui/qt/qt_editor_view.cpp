@@ -2,12 +2,16 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 
+#include "ui/qt/picture_decoder.h"
 #include "ui/qt/qt_text.h"
 
 namespace kalamo {
@@ -271,6 +275,52 @@ Rect QtEditorView::geometry() const {
 
 void QtEditorView::setGeometry(const Rect& r) {
     edit_.setGeometry(r.x, r.y, r.width, r.height);
+}
+
+int QtEditorView::frameInset() const {
+    return edit_.frameWidth();
+}
+
+// The same picture again (each resize of the window hands it over) is not decoded again.
+bool QtEditorView::setBackgroundPicture(const std::string& bytes, int originX, int originY) {
+    const QByteArrayView given(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (!pictureGround_ || given != pictureBytes_) {
+        pictureBytes_ = given.toByteArray();
+        const QImage image = DecodePicture(pictureBytes_);
+        picture_ = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+    }
+    pictureOrigin_ = QPoint(originX, originY);
+    if (!pictureGround_) startPictureGround();
+    edit_.viewport()->update();
+    return !picture_.isNull();
+}
+
+void QtEditorView::startPictureGround() {
+    pictureGround_ = true;
+    QWidget* viewport = edit_.viewport();
+    viewport->installEventFilter(this);
+    // Every pixel is painted from the picture or the button face, the text over it.
+    viewport->setAutoFillBackground(false);
+    viewport->setAttribute(Qt::WA_OpaquePaintEvent);
+    // A scroll moves the pixels already drawn, picture and all: the whole area is drawn anew.
+    for (QScrollBar* bar : {edit_.verticalScrollBar(), edit_.horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, viewport, qOverload<>(&QWidget::update));
+}
+
+// Runs before the widget's own painting, which draws the text without a ground of its own.
+bool QtEditorView::eventFilter(QObject* watched, QEvent* event) {
+    if (pictureGround_ && event->type() == QEvent::Paint && watched == edit_.viewport())
+        paintPictureGround(static_cast<QPaintEvent*>(event)->rect());
+    return QObject::eventFilter(watched, event);
+}
+
+void QtEditorView::paintPictureGround(const QRect& area) {
+    QWidget* viewport = edit_.viewport();
+    QPainter painter(viewport);
+    painter.fillRect(area, QGuiApplication::palette().color(QPalette::Button));
+    if (picture_.isNull()) return;
+    const QRect source = QRect(pictureOrigin_, viewport->size()) & picture_.rect();
+    if (!source.isEmpty()) painter.drawPixmap(source.topLeft() - pictureOrigin_, picture_, source);
 }
 
 }  // namespace kalamo

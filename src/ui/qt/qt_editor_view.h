@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <QPixmap>
+#include <QPoint>
 #include <functional>
 
 #include "ui/editor_view.h"
@@ -57,12 +60,21 @@ class QtEditorView : public QObject, public EditorView {
     Rect geometry() const override;
     void setGeometry(const Rect& r) override;
 
+    // Background picture.
+    int frameInset() const override;
+    bool setBackgroundPicture(const std::string& bytes, int originX, int originY) override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void onContentsChange(int position, int removed, int added);
     bool mirrorChange(std::size_t position, std::size_t removed, std::size_t added);
     void resync();
     QString documentUnits(std::size_t from, std::size_t to) const;
     void insertAtSelection(const QString& text);
+    void startPictureGround();
+    void paintPictureGround(const QRect& area);
 
     QPlainTextEdit& edit_;
     std::function<void()> changed_;
@@ -71,6 +83,12 @@ class QtEditorView : public QObject, public EditorView {
     int fontSize_ = 16;
     Colour textColour_ = 0;
     Colour backColour_ = 0xFFFFFF;
+    // The picture ground: the file's bytes, decoded once per picture, and the picture's point
+    // at the text area's top-left corner.
+    bool pictureGround_ = false;
+    QByteArray pictureBytes_;
+    QPixmap picture_;
+    QPoint pictureOrigin_;
 };
 
 }  // namespace kalamo

@@ -598,4 +598,16 @@ BuiltInPicture QtUiFacade::picture(const std::string& control) const {
     return it == pictures_.end() ? BuiltInPicture::None : it->second;
 }
 
+// Background pictures.
+bool QtUiFacade::setWindowBackgroundPicture(const std::string& name, const std::string& bytes) {
+    LayoutWindow* w = window(name);
+    return w &&
+           w->setBackgroundPicture(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+bool QtUiFacade::hasWindowBackgroundPicture(const std::string& name) const {
+    const LayoutWindow* w = window(name);
+    return w && w->hasBackgroundPicture();
+}
+
 }  // namespace kalamo

@@ -135,6 +135,10 @@ class QtUiFacade : public UiFacade {
     void setPicture(const std::string& control, BuiltInPicture picture) override;
     BuiltInPicture picture(const std::string& control) const override;
 
+    // Background pictures.
+    bool setWindowBackgroundPicture(const std::string& window, const std::string& bytes) override;
+    bool hasWindowBackgroundPicture(const std::string& window) const override;
+
   private:
     struct Target {
         LayoutWindow* window = nullptr;
