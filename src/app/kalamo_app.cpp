@@ -24,6 +24,7 @@ KalamoApp::KalamoApp(Kalamo& kalamo, PartOverrides overrides) : k(kalamo), o_(ov
     routeLists();
     routeSettingsPanel();
     routeTools();
+    routeAppearance();
 }
 
 void KalamoApp::onCreated() {
@@ -300,6 +301,24 @@ void KalamoApp::routeTools() {
        [this] { conversion.OnToSimplifiedClicked(); });
     on(kConversionWindow, "转化为繁体", EventKind::Click,
        [this] { conversion.OnToTraditionalClicked(); });
+}
+
+}  // namespace kalamo
+
+namespace kalamo {
+
+// The theme page's choices and the two window options.
+void KalamoApp::routeAppearance() {
+    auto on = [this](const char* control, EventKind kind, std::function<void()> action) {
+        router.add({kMainWindow, control, kind,
+                    [action = std::move(action)](const UiEvent&) { action(); }});
+    };
+    on("颜色", EventKind::ColourChanged, [this] { looks.OnColourChanged(); });
+    on("按钮类型", EventKind::ListChosen, [this] { looks.OnThemeChosen(); });
+    on("顶图类型", EventKind::ListChosen, [this] { looks.OnTopPictureChosen(); });
+    on("文本颜色", EventKind::ListChosen, [this] { looks.OnTextColourChosen(); });
+    on("透明化选择", EventKind::CheckClicked, [this] { looks.OnTranslucencyClicked(window); });
+    on("总在最前选择", EventKind::CheckClicked, [this] { looks.OnAlwaysOnTopClicked(); });
 }
 
 }  // namespace kalamo

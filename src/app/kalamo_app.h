@@ -2,7 +2,7 @@
 
 #include "app/router.h"
 #include "app/start_up.h"
-#include "appearance/appearance_stand_in.h"
+#include "appearance/appearance_controller.h"
 #include "appearance/first_run_wizard_stand_in.h"
 #include "core/kalamo.h"
 #include "documents/document_opener.h"
@@ -71,7 +71,6 @@ class KalamoApp {
     Kalamo& k;
 
   private:
-    AppearanceStandIn appearanceStandIn_{k};
     FirstRunWizardStandIn wizardStandIn_{k};
     PartOverrides o_;
     // The writing tools' platform services.
@@ -98,7 +97,10 @@ class KalamoApp {
     PlayerWindow playerWindow{k};
     VoiceRecorder recorder{k};
 
-    Appearance& appearance{pick(o_.appearance, appearanceStandIn_)};
+    // The looks; a test may answer the calls of the other parts itself, while the panel's
+    // choices always reach the program's own.
+    AppearanceController looks{k};
+    Appearance& appearance{pick<Appearance>(o_.appearance, looks)};
     StatisticsWindowController statistics{k};
     PointsLedger points{k};
     TaskBoardController taskBoard{k, points};
@@ -144,6 +146,7 @@ class KalamoApp {
     void routeLists();
     void routeSettingsPanel();
     void routeTools();
+    void routeAppearance();
 };
 
 }  // namespace kalamo

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/kalamo_app.h"
-#include "appearance/appearance_stand_in.h"
+#include "appearance/appearance_controller.h"
 #include "appearance/first_run_wizard_stand_in.h"
 #include "cipher/text_cipher.h"
 #include "support/test_kalamo.h"
@@ -39,7 +39,7 @@ struct AppFixture : TestKalamo {
     }
 
     FirstRunWizardStandIn wizard{k};
-    AppearanceStandIn appearance{k};
+    AppearanceController appearance{k};
     ToolEnvironment toolEnvironment;  // no addresses, whatever the environment holds
     KalamoApp app{k,
                   {&parts, &parts, &parts, &parts, &parts, &parts, &parts, &parts, nullptr,

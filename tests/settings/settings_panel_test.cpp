@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/kalamo_app.h"
-#include "appearance/appearance_stand_in.h"
+#include "appearance/appearance_controller.h"
 #include "appearance/first_run_wizard_stand_in.h"
 #include "cipher/text_cipher.h"
 #include "support/test_kalamo.h"
@@ -38,7 +38,7 @@ struct Panel : TestKalamo {
     }
 
     FirstRunWizardStandIn wizard{k};
-    AppearanceStandIn appearance{k};
+    AppearanceController appearance{k};
     KalamoApp app{k, {&parts, &parts, &parts, &parts, nullptr, &parts, nullptr, &parts}};
 };
 
@@ -58,6 +58,7 @@ TEST(SettingsPanel, ConfirmWritesEveryOptionInOrderAndAppliesTheLooks) {
     t.ui.setListIndex("键盘音", 2);
     t.ui.setVisible("关于", true);
     t.k.pictureBackgroundOn = true;
+    t.k.points = 500;  // enough for the text colour chosen
     std::filesystem::remove(t.settings.runIniPath());
     t.parts.calls.clear();
     t.ui.click("保存设置");

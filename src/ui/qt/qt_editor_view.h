@@ -58,6 +58,7 @@ class QtEditorView : public QObject, public EditorView {
     void setGeometry(const Rect& r) override;
 
   private:
+    void styleScrollBars();
     void onContentsChange(int position, int removed, int added);
     bool mirrorChange(std::size_t position, std::size_t removed, std::size_t added);
     void resync();

@@ -10,6 +10,7 @@
 #include "ui/qt/message_presenter.h"
 #include "ui/ui_facade.h"
 
+class QPushButton;
 class QSystemTrayIcon;
 
 namespace kalamo {
@@ -135,6 +136,13 @@ class QtUiFacade : public UiFacade {
     void setPicture(const std::string& control, BuiltInPicture picture) override;
     BuiltInPicture picture(const std::string& control) const override;
 
+    // Themes and pictures.
+    void setStateBackColour(const std::string& button, ButtonState state, Colour c) override;
+    void setStateTextColour(const std::string& button, ButtonState state, Colour c) override;
+    Colour stateBackColour(const std::string& button, ButtonState state) const override;
+    Colour stateTextColour(const std::string& button, ButtonState state) const override;
+    bool setPictureBytes(const std::string& control, const std::string& bytes) override;
+
   private:
     struct Target {
         LayoutWindow* window = nullptr;
@@ -144,6 +152,7 @@ class QtUiFacade : public UiFacade {
     WindowDragger& dragger(LayoutWindow& window);
     void sendTray(int reason) const;
     void keepAboveMain(LayoutWindow& w) const;
+    QPushButton* button(const std::string& control) const;
 
     EventRelay relay_;
     QtMessagePresenter realPresenter_;
