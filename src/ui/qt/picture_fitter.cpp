@@ -13,6 +13,11 @@ PictureFitter::PictureFitter(QLabel& box) : QObject(&box), box_(box) {
 
 void PictureFitter::Show(QLabel& box, const QImage& picture) {
     auto* fitter = box.findChild<PictureFitter*>(QString(), Qt::FindDirectChildrenOnly);
+    if (picture.isNull()) {
+        delete fitter;  // the box may show a picture of another kind now
+        box.setPixmap(QPixmap());
+        return;
+    }
     if (!fitter) fitter = new PictureFitter(box);
     fitter->picture_ = picture;
     fitter->fit();

@@ -13,7 +13,7 @@ namespace kalamo {
 class PictureFitter : public QObject {
     Q_OBJECT
   public:
-    // A null picture empties the box.
+    // A null picture empties the box and ends the fitting.
     static void Show(QLabel& box, const QImage& picture);
 
   protected:
