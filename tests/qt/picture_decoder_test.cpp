@@ -54,6 +54,16 @@ QByteArray HugePng() {
            PngChunk("IDAT", QByteArray::fromHex("789c636000000001000100")) + PngChunk("IEND", {});
 }
 
+// A progressive JPEG whose frame header claims `side` x `side` pixels.
+QByteArray ClaimingJpeg(const QByteArray& progressive, quint16 side) {
+    QByteArray bytes = progressive;
+    const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC2", 2));
+    EXPECT_GT(frame, 0);
+    qToBigEndian<quint16>(side, bytes.data() + frame + 5);
+    qToBigEndian<quint16>(side, bytes.data() + frame + 7);
+    return bytes;
+}
+
 const QByteArray kGif = QByteArray::fromHex(
     "47494638396102000200f00000ff000000000021f90400000000002c00000000020002000002028451003b");
 
@@ -72,6 +82,10 @@ TEST(PictureDecoder, GoodPicturesDecodeToTheirSize) {
 TEST(PictureDecoder, BrokenOrHostileBytesGiveAnEmptyPicture) {
     const QByteArray jpeg = Encoded(Gradient(64, 64), "JPG");
     const QByteArray png = Encoded(Gradient(64, 64), "PNG");
+    QFile file(QStringLiteral(KALAMO_FUZZ_SEEDS "/progressive.jpg"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray progressive = file.readAll();
+    ASSERT_FALSE(DecodePicture(progressive).isNull());
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -82,6 +96,8 @@ TEST(PictureDecoder, BrokenOrHostileBytesGiveAnEmptyPicture) {
         {"JPEG header only", jpeg.left(200)},
         {"truncated PNG", png.left(png.size() - 20)},
         {"PNG claiming 100000 x 100000", HugePng()},
+        {"JPEG claiming 60000 x 60000", ClaimingJpeg(progressive, 60000)},
+        {"JPEG claiming 30000 x 30000 over a few bytes", ClaimingJpeg(progressive, 30000)},
         {"GIF cut in its header", kGif.left(12)},
         {"BMP magic and nothing", "BM"},
     };

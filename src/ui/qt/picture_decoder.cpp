@@ -1,6 +1,8 @@
 #include "ui/qt/picture_decoder.h"
 
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 #include <png.h>
 
 #include <QBuffer>
@@ -16,6 +18,8 @@ constexpr qsizetype kMaxBytes = 32 * 1024 * 1024;
 constexpr int kMaxSide = 16384;
 constexpr qint64 kMaxPixels = 24 * 1024 * 1024;
 constexpr int kAllocationLimitMb = 128;
+// A progressive JPEG holds all its coefficients at full size whatever the output scale.
+constexpr long kJpegMemory = 256L * 1024 * 1024;
 // A progressive JPEG needs a dozen scans; thousands are a way to burn time.
 constexpr int kMaxScans = 200;
 
@@ -41,9 +45,9 @@ struct JpegErrors {
 }
 
 // A cut-off or corrupt stream is only a warning to libjpeg, which then fills the rest with
-// grey; such a picture is broken all the same.
+// grey; such a picture is broken all the same. Stray bytes between segments are harmless.
 void JpegWarning(j_common_ptr info, int level) {
-    if (level < 0) LeaveJpeg(info);
+    if (level < 0 && info->err->msg_code != JWRN_EXTRANEOUS_DATA) LeaveJpeg(info);
 }
 
 void JpegProgress(j_common_ptr info) {
@@ -63,6 +67,7 @@ bool ReadJpegHeader(jpeg_decompress_struct& info, JpegErrors& errors, const QByt
     if (setjmp(errors.leave)) return false;
     jpeg_create_decompress(&info);
     info.progress = &errors.progress;
+    info.mem->max_memory_to_use = kJpegMemory;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
