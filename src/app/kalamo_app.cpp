@@ -26,6 +26,7 @@ KalamoApp::KalamoApp(Kalamo& kalamo, PartOverrides overrides) : k(kalamo), o_(ov
     routeSettingsPanel();
     routeTools();
     routeBackgroundWindow();
+    routeAppearance();
 }
 
 void KalamoApp::onCreated() {
@@ -323,6 +324,20 @@ void KalamoApp::routeBackgroundWindow() {
        [this] { backgroundPicture.OnBrowseClicked(); });
     on(kBackgroundWindow, "保存设置", EventKind::Click,
        [this] { backgroundPicture.OnConfirmClicked(); });
+}
+
+// The theme page's choices and the two window options.
+void KalamoApp::routeAppearance() {
+    auto on = [this](const char* control, EventKind kind, std::function<void()> action) {
+        router.add({kMainWindow, control, kind,
+                    [action = std::move(action)](const UiEvent&) { action(); }});
+    };
+    on("颜色", EventKind::ColourChanged, [this] { looks.OnColourChanged(); });
+    on("按钮类型", EventKind::ListChosen, [this] { looks.OnThemeChosen(); });
+    on("顶图类型", EventKind::ListChosen, [this] { looks.OnTopPictureChosen(); });
+    on("文本颜色", EventKind::ListChosen, [this] { looks.OnTextColourChosen(); });
+    on("透明化选择", EventKind::CheckClicked, [this] { looks.OnTranslucencyClicked(window); });
+    on("总在最前选择", EventKind::CheckClicked, [this] { looks.OnAlwaysOnTopClicked(); });
 }
 
 }  // namespace kalamo

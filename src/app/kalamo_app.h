@@ -2,7 +2,7 @@
 
 #include "app/router.h"
 #include "app/start_up.h"
-#include "appearance/appearance_stand_in.h"
+#include "appearance/appearance_controller.h"
 #include "appearance/background_picture.h"
 #include "appearance/first_run_wizard_stand_in.h"
 #include "core/kalamo.h"
@@ -74,7 +74,6 @@ class KalamoApp {
     BackgroundPicture backgroundPicture{k};
 
   private:
-    AppearanceStandIn appearanceStandIn_{k, backgroundPicture};
     FirstRunWizardStandIn wizardStandIn_{k};
     PartOverrides o_;
     // The writing tools' platform services.
@@ -101,7 +100,10 @@ class KalamoApp {
     PlayerWindow playerWindow{k};
     VoiceRecorder recorder{k};
 
-    Appearance& appearance{pick(o_.appearance, appearanceStandIn_)};
+    // The looks; a test may answer the calls of the other parts itself, while the panel's
+    // choices always reach the program's own.
+    AppearanceController looks{k, backgroundPicture};
+    Appearance& appearance{pick<Appearance>(o_.appearance, looks)};
     StatisticsWindowController statistics{k};
     PointsLedger points{k};
     TaskBoardController taskBoard{k, points};
@@ -148,6 +150,7 @@ class KalamoApp {
     void routeSettingsPanel();
     void routeTools();
     void routeBackgroundWindow();
+    void routeAppearance();
 };
 
 }  // namespace kalamo

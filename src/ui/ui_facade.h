@@ -143,6 +143,17 @@ class UiFacade {
     virtual bool setWindowBackgroundPicture(const std::string& window,
                                             const std::string& bytes) = 0;
     virtual bool hasWindowBackgroundPicture(const std::string& window) const = 0;
+    // Themes and pictures.
+    // A button's fill and text colour in one state; a state never given a colour follows the
+    // normal one.
+    virtual void setStateBackColour(const std::string& button, ButtonState state, Colour c) = 0;
+    virtual void setStateTextColour(const std::string& button, ButtonState state, Colour c) = 0;
+    virtual Colour stateBackColour(const std::string& button, ButtonState state) const = 0;
+    virtual Colour stateTextColour(const std::string& button, ButtonState state) const = 0;
+    // A picture box shows the picture in `bytes` (JPEG, PNG, BMP or GIF) and picture() then
+    // answers Custom. Bytes that are no such picture, or one too large, leave the box empty
+    // (picture() None) and give false.
+    virtual bool setPictureBytes(const std::string& control, const std::string& bytes) = 0;
 };
 
 }  // namespace kalamo

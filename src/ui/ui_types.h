@@ -61,8 +61,23 @@ enum class WindowState { Normal, Minimised, Maximised };
 // The short sounds carried inside the program.
 enum class BuiltInSound { KeyClassic, KeyApple, KeyDrop, RecordStart };
 
-// The pictures carried inside the program that the logic puts on a picture box.
-enum class BuiltInPicture { None, RecordIdle, Recording };
+// The pictures carried inside the program that the logic puts on a picture box; `Custom` is
+// one the box was given as bytes.
+enum class BuiltInPicture {
+    None,
+    RecordIdle,
+    Recording,
+    TopSkyGap,
+    TopBlueStorm,
+    TopYellowThree,
+    TopMoon,
+    TopForest,
+    TopWin10,
+    Custom
+};
+
+// The states of a button that have colours of their own: hot is under the mouse.
+enum class ButtonState { Normal, Hot, Focused };
 
 // Where a system resize starts from.
 enum class ResizeEdge { Left, Right, Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRight };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/kalamo_app.h"
-#include "appearance/appearance_stand_in.h"
+#include "appearance/appearance_controller.h"
 #include "appearance/first_run_wizard_stand_in.h"
 #include "cipher/text_cipher.h"
 #include "support/test_kalamo.h"
@@ -43,7 +43,7 @@ struct AppFixture : TestKalamo {
     KalamoApp app{k,
                   {&parts, &parts, &parts, &parts, &parts, &parts, &parts, &parts, nullptr,
                    &toolEnvironment}};
-    AppearanceStandIn appearance{k, app.backgroundPicture};
+    AppearanceController appearance{k, app.backgroundPicture};
 };
 
 }  // namespace kalamo::test

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/kalamo_app.h"
-#include "appearance/appearance_stand_in.h"
+#include "appearance/appearance_controller.h"
 #include "appearance/first_run_wizard_stand_in.h"
 #include "cipher/text_cipher.h"
 #include "support/test_kalamo.h"
@@ -39,7 +39,7 @@ struct Panel : TestKalamo {
 
     FirstRunWizardStandIn wizard{k};
     KalamoApp app{k, {&parts, &parts, &parts, &parts, nullptr, &parts, nullptr, &parts}};
-    AppearanceStandIn appearance{k, app.backgroundPicture};
+    AppearanceController appearance{k, app.backgroundPicture};
 };
 
 // Started afresh, "确定" writes every option in its order into an empty setting.ini.
@@ -58,6 +58,7 @@ TEST(SettingsPanel, ConfirmWritesEveryOptionInOrderAndAppliesTheLooks) {
     t.ui.setListIndex("键盘音", 2);
     t.ui.setVisible("关于", true);
     t.k.pictureBackgroundOn = true;
+    t.k.points = 500;  // enough for the text colour chosen
     std::filesystem::remove(t.settings.runIniPath());
     t.parts.calls.clear();
     t.ui.click("保存设置");

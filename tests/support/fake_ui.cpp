@@ -357,4 +357,50 @@ bool FakeUi::setWindowBackgroundPicture(const std::string& w, const std::string&
     return decoded;
 }
 
+// Themes and pictures.
+
+namespace {
+
+Colour StateColour(const std::map<std::pair<std::string, ButtonState>, Colour>& colours,
+                   const std::string& button, ButtonState state) {
+    auto it = colours.find({button, state});
+    if (it == colours.end()) it = colours.find({button, ButtonState::Normal});
+    return it == colours.end() ? 0 : it->second;
+}
+
+}  // namespace
+
+void FakeUi::setStateBackColour(const std::string& b, ButtonState s, Colour c) {
+    at(b);
+    stateFills_[{b, s}] = c;
+}
+
+void FakeUi::setStateTextColour(const std::string& b, ButtonState s, Colour c) {
+    at(b);
+    stateInks_[{b, s}] = c;
+}
+
+Colour FakeUi::stateBackColour(const std::string& b, ButtonState s) const {
+    at(b);
+    return StateColour(stateFills_, b, s);
+}
+
+Colour FakeUi::stateTextColour(const std::string& b, ButtonState s) const {
+    at(b);
+    return StateColour(stateInks_, b, s);
+}
+
+bool FakeUi::setPictureBytes(const std::string& control, const std::string& bytes) {
+    at(control);
+    const bool shown = FakeDecodesPicture(bytes);
+    pictureBytes_[control] = shown ? bytes : std::string();
+    pictures_[control] = shown ? BuiltInPicture::Custom : BuiltInPicture::None;
+    return shown;
+}
+
+std::string FakeUi::pictureBytes(const std::string& control) const {
+    auto it = pictureBytes_.find(control);
+    return it == pictureBytes_.end() ? std::string() : it->second;
+}
+
 }  // namespace kalamo::test

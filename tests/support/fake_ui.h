@@ -186,6 +186,15 @@ class FakeUi : public UiFacade, public FakeEditor::Host {
     bool hasWindowBackgroundPicture(const std::string& w) const override {
         return !window(w).picture.empty();
     }
+    // Themes and pictures. The fake knows a picture by its format's signature only: a cut-off
+    // or oversized one is the Qt decoder's to refuse.
+    void setStateBackColour(const std::string& b, ButtonState s, Colour c) override;
+    void setStateTextColour(const std::string& b, ButtonState s, Colour c) override;
+    Colour stateBackColour(const std::string& b, ButtonState s) const override;
+    Colour stateTextColour(const std::string& b, ButtonState s) const override;
+    bool setPictureBytes(const std::string& control, const std::string& bytes) override;
+    // The bytes last given to a picture box.
+    std::string pictureBytes(const std::string& control) const;
 
     // With a device, a capture holds `capturedWav`; the audio calls in order ("record",
     // "stop", "open <path>", "play", "pause", "close").
@@ -232,6 +241,8 @@ class FakeUi : public UiFacade, public FakeEditor::Host {
     std::string audioPath_;
     bool recording_ = false, captured_ = false;
     std::map<std::string, BuiltInPicture> pictures_;
+    std::map<std::string, std::string> pictureBytes_;
+    std::map<std::pair<std::string, ButtonState>, Colour> stateFills_, stateInks_;
 };
 
 }  // namespace kalamo::test

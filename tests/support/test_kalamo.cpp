@@ -66,6 +66,21 @@ void RecordingParts::ApplyBackgroundColour() {
     if (appearanceDelegate) appearanceDelegate->ApplyBackgroundColour();
 }
 
+void RecordingParts::ApplyTopImage() {
+    calls.push_back("applyTopImage");
+    if (appearanceDelegate) appearanceDelegate->ApplyTopImage();
+}
+
+void RecordingParts::ApplyTextColour() {
+    calls.push_back("applyTextColour");
+    if (appearanceDelegate) appearanceDelegate->ApplyTextColour();
+}
+
+void RecordingParts::ApplyThemeStyle() {
+    calls.push_back("applyThemeStyle");
+    if (appearanceDelegate) appearanceDelegate->ApplyThemeStyle();
+}
+
 void RecordingParts::SetWindowAlpha(int alpha) {
     calls.push_back("setWindowAlpha " + std::to_string(alpha));
     if (appearanceDelegate) appearanceDelegate->SetWindowAlpha(alpha);

@@ -93,9 +93,9 @@ class RecordingParts : public FirstRunWizard,
     void SetWindowAlpha(int alpha) override;
     void LoadBackgroundPicture() override;
     void ApplyEditorBackground() override;
-    void ApplyTopImage() override { calls.push_back("applyTopImage"); }
-    void ApplyTextColour() override { calls.push_back("applyTextColour"); }
-    void ApplyThemeStyle() override { calls.push_back("applyThemeStyle"); }
+    void ApplyTopImage() override;
+    void ApplyTextColour() override;
+    void ApplyThemeStyle() override;
     void ShowTip() override { calls.push_back("showTip"); }
     void OpenBackgroundWindow() override;
     void ApplyAndSaveSettings() override;

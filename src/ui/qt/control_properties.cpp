@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ui/qt/colour_picker_button.h"
+#include "ui/qt/ink_contrast.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/wrapping_check_box.h"
 
@@ -204,6 +205,7 @@ void SetControlTextColour(QWidget& widget, ControlKind kind, Colour colour) {
         palette.setColor(QPalette::Active, role, QColorOf(colour));
         palette.setColor(QPalette::Inactive, role, QColorOf(colour));
     }
+    RefreshDisabledInks(palette);
     widget.setPalette(palette);
 }
 
@@ -214,6 +216,7 @@ void SetControlBackColour(QWidget& widget, ControlKind kind, Colour colour) {
     std::vector<QPalette::ColorRole> roles{QPalette::Window};
     if (!IsContainer(kind)) roles.insert(roles.end(), {QPalette::Base, QPalette::Button});
     for (QPalette::ColorRole role : roles) palette.setColor(role, QColorOf(colour));
+    RefreshDisabledInks(palette);
     widget.setPalette(palette);
     // Boxes that draw their own face (buttons, edit boxes, lists) take the colour there.
     const bool filled = kind == ControlKind::Label || kind == ControlKind::PictureBox ||

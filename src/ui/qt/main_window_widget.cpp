@@ -9,6 +9,7 @@
 
 #include "base/gbk.h"
 #include "ui/qt/qt_editor_view.h"
+#include "ui/qt/window_edge.h"
 
 namespace kalamo {
 namespace {
@@ -48,6 +49,12 @@ MainWindowWidget::MainWindowWidget(const EventRelay& relay)
     // The hotkey receiver is no part of the face of the window.
     if (QWidget* receiver = widget(HotkeyReceiverName())) receiver->lower();
     setUpStatusBar();
+    edge_ = new WindowEdge(*this);
+}
+
+void MainWindowWidget::sizeChanged() {
+    dockStatusBar();
+    if (edge_) edge_->follow();
 }
 
 std::string MainWindowWidget::EditorName() {

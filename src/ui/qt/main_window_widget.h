@@ -5,6 +5,7 @@
 namespace kalamo {
 
 class QtEditorView;
+class WindowEdge;
 
 // The program's permanent window: frameless, built from the main window's layout, with
 // home-made resize grips, a status bar along its bottom edge and the editor 编辑框1.
@@ -23,7 +24,7 @@ class MainWindowWidget : public LayoutWindow {
     static std::string MenuPainterName();
 
   protected:
-    void sizeChanged() override { dockStatusBar(); }
+    void sizeChanged() override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -31,6 +32,8 @@ class MainWindowWidget : public LayoutWindow {
     void setUpPictures();
     void setUpStatusBar();
     void dockStatusBar();
+
+    WindowEdge* edge_ = nullptr;
 };
 
 }  // namespace kalamo

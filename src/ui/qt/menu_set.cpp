@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <algorithm>
 
+#include "ui/qt/ink_contrast.h"
 #include "ui/qt/qt_text.h"
 
 namespace kalamo {
@@ -126,6 +127,7 @@ void MenuSet::setColours(Colour back) {
         palette.setColor(QPalette::WindowText, ink);
         palette.setColor(QPalette::Text, ink);
         palette.setColor(QPalette::ButtonText, ink);
+        RefreshDisabledInks(palette);
         m->setPalette(palette);
     }
 }

@@ -5,8 +5,9 @@
 
 namespace kalamo {
 
-// The bytes of a PNG, JPEG, BMP or GIF file as an image; an empty image for anything broken,
-// hostile or too large to hold.
+// A JPEG, PNG, BMP or GIF (its first frame) as pixels. Anything else, anything cut off or
+// damaged, and anything larger than the decoder allows gives a null image: never a crash,
+// a hang or a huge allocation.
 QImage DecodePicture(const QByteArray& bytes);
 
 }  // namespace kalamo

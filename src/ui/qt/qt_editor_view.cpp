@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "ui/qt/ink_contrast.h"
 #include "ui/qt/picture_decoder.h"
 #include "ui/qt/qt_text.h"
 
@@ -29,12 +30,6 @@ QString AsSelectedText(const std::u16string& units) {
     for (QChar& c : text)
         if (c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1) c = QChar::ParagraphSeparator;
     return text;
-}
-
-QColor Blend(const QColor& a, const QColor& b, double share) {
-    return QColor::fromRgbF(static_cast<float>(a.redF() * share + b.redF() * (1 - share)),
-                            static_cast<float>(a.greenF() * share + b.greenF() * (1 - share)),
-                            static_cast<float>(a.blueF() * share + b.blueF() * (1 - share)));
 }
 
 }  // namespace
@@ -254,9 +249,8 @@ void QtEditorView::setTextColour(Colour c) {
     QPalette palette = edit_.palette();
     palette.setColor(QPalette::Active, QPalette::Text, QColorOf(c));
     palette.setColor(QPalette::Inactive, QPalette::Text, QColorOf(c));
-    // A disabled editor still shows its text, only dimmed toward the background.
-    palette.setColor(QPalette::Disabled, QPalette::Text,
-                     Blend(QColorOf(c), QColorOf(backColour_), 0.6));
+    // A disabled editor shows the welcome text, to be read in the colour chosen for it.
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColorOf(c));
     edit_.setPalette(palette);
 }
 
@@ -266,6 +260,27 @@ void QtEditorView::setBackColour(Colour c) {
     palette.setColor(QPalette::Base, QColorOf(c));
     edit_.setPalette(palette);
     setTextColour(textColour_);
+    styleScrollBars();
+}
+
+// The stock scroll bars are light whatever the ground; these take the editor's ground, with
+// a handle that shows against it.
+void QtEditorView::styleScrollBars() {
+    const QColor ground = QColorOf(backColour_);
+    const QColor handle = EdgeOn(ground);
+    const QString sheet =
+        QStringLiteral(
+            "QScrollBar{background:%1;border:none;margin:0;}"
+            "QScrollBar:vertical{width:12px;}QScrollBar:horizontal{height:12px;}"
+            "QScrollBar::handle{background:%2;border-radius:4px;margin:2px;}"
+            "QScrollBar::handle:vertical{min-height:24px;}"
+            "QScrollBar::handle:horizontal{min-width:24px;}"
+            "QScrollBar::handle:hover{background:%3;}"
+            "QScrollBar::add-line,QScrollBar::sub-line{width:0;height:0;border:none;}"
+            "QScrollBar::add-page,QScrollBar::sub-page{background:none;}")
+            .arg(ground.name(), handle.name(), Mix(handle, ground, 0.8).name());
+    edit_.verticalScrollBar()->setStyleSheet(sheet);
+    edit_.horizontalScrollBar()->setStyleSheet(sheet);
 }
 
 Rect QtEditorView::geometry() const {

@@ -68,6 +68,7 @@ class QtEditorView : public QObject, public EditorView {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void styleScrollBars();
     void onContentsChange(int position, int removed, int added);
     bool mirrorChange(std::size_t position, std::size_t removed, std::size_t added);
     void resync();

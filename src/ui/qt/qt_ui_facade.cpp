@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QUrl>
@@ -15,9 +16,12 @@
 
 #include "base/gbk.h"
 #include "ui/qt/audio_deck.h"
+#include "ui/qt/button_colours.h"
 #include "ui/qt/control_properties.h"
 #include "ui/qt/main_window_widget.h"
 #include "ui/qt/menu_set.h"
+#include "ui/qt/picture_decoder.h"
+#include "ui/qt/picture_fitter.h"
 #include "ui/qt/qt_editor_view.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/sound_player.h"
@@ -579,18 +583,50 @@ bool QtUiFacade::isAudioOpen() const {
     return audio_ && audio_->isOpen();
 }
 
+namespace {
+
+const char* PictureResource(BuiltInPicture picture) {
+    switch (picture) {
+        case BuiltInPicture::Recording:
+            return ":/kalamo/record_on.jpg";
+        case BuiltInPicture::RecordIdle:
+            return ":/kalamo/record_idle.jpg";
+        case BuiltInPicture::TopSkyGap:
+            return ":/kalamo/top_sky_gap.jpg";
+        case BuiltInPicture::TopBlueStorm:
+            return ":/kalamo/top_blue_storm.jpg";
+        case BuiltInPicture::TopYellowThree:
+            return ":/kalamo/top_yellow_three.jpg";
+        case BuiltInPicture::TopMoon:
+            return ":/kalamo/top_moon.jpg";
+        case BuiltInPicture::TopForest:
+            return ":/kalamo/top_forest.jpg";
+        case BuiltInPicture::TopWin10:
+            return ":/kalamo/top_win10.png";
+        default:
+            return "";
+    }
+}
+
+bool IsBanner(BuiltInPicture picture) {
+    return picture >= BuiltInPicture::TopSkyGap && picture <= BuiltInPicture::TopWin10;
+}
+
+}  // namespace
+
 void QtUiFacade::setPicture(const std::string& control, BuiltInPicture picture) {
     const Target t = resolve(control);
     auto* label = t.window ? qobject_cast<QLabel*>(t.window->widget(t.control)) : nullptr;
     if (!label) return;
-    const char* resource = picture == BuiltInPicture::Recording    ? ":/kalamo/record_on.jpg"
-                           : picture == BuiltInPicture::RecordIdle ? ":/kalamo/record_idle.jpg"
-                                                                   : "";
-    QPixmap pixmap(QString::fromLatin1(resource));
-    label->setPixmap(pixmap.isNull() ? QPixmap()
-                                     : pixmap.scaled(label->size(), Qt::KeepAspectRatio,
-                                                     Qt::SmoothTransformation));
-    pictures_[control] = pixmap.isNull() ? BuiltInPicture::None : picture;
+    const QImage image(QString::fromLatin1(PictureResource(picture)));
+    if (IsBanner(picture) || image.isNull()) {
+        PictureFitter::Show(*label, image);
+    } else {
+        PictureFitter::Show(*label, QImage());
+        label->setPixmap(QPixmap::fromImage(image).scaled(label->size(), Qt::KeepAspectRatio,
+                                                          Qt::SmoothTransformation));
+    }
+    pictures_[control] = image.isNull() ? BuiltInPicture::None : picture;
 }
 
 BuiltInPicture QtUiFacade::picture(const std::string& control) const {
@@ -608,6 +644,42 @@ bool QtUiFacade::setWindowBackgroundPicture(const std::string& name, const std::
 bool QtUiFacade::hasWindowBackgroundPicture(const std::string& name) const {
     const LayoutWindow* w = window(name);
     return w && w->hasBackgroundPicture();
+}
+
+// Themes and pictures.
+
+QPushButton* QtUiFacade::button(const std::string& control) const {
+    const Target t = resolve(control);
+    return t.window ? qobject_cast<QPushButton*>(t.window->widget(t.control)) : nullptr;
+}
+
+void QtUiFacade::setStateBackColour(const std::string& control, ButtonState state, Colour c) {
+    if (QPushButton* b = button(control)) SetButtonStateColour(*b, state, true, c);
+}
+
+void QtUiFacade::setStateTextColour(const std::string& control, ButtonState state, Colour c) {
+    if (QPushButton* b = button(control)) SetButtonStateColour(*b, state, false, c);
+}
+
+Colour QtUiFacade::stateBackColour(const std::string& control, ButtonState state) const {
+    QPushButton* b = button(control);
+    return b ? ButtonStateColour(*b, state, true) : 0;
+}
+
+Colour QtUiFacade::stateTextColour(const std::string& control, ButtonState state) const {
+    QPushButton* b = button(control);
+    return b ? ButtonStateColour(*b, state, false) : 0;
+}
+
+bool QtUiFacade::setPictureBytes(const std::string& control, const std::string& bytes) {
+    const Target t = resolve(control);
+    auto* label = t.window ? qobject_cast<QLabel*>(t.window->widget(t.control)) : nullptr;
+    if (!label) return false;
+    const QImage image =
+        DecodePicture(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    PictureFitter::Show(*label, image);
+    pictures_[control] = image.isNull() ? BuiltInPicture::None : BuiltInPicture::Custom;
+    return !image.isNull();
 }
 
 }  // namespace kalamo

@@ -10,6 +10,7 @@
 #include "ui/qt/message_presenter.h"
 #include "ui/ui_facade.h"
 
+class QPushButton;
 class QSystemTrayIcon;
 
 namespace kalamo {
@@ -138,6 +139,12 @@ class QtUiFacade : public UiFacade {
     // Background pictures.
     bool setWindowBackgroundPicture(const std::string& window, const std::string& bytes) override;
     bool hasWindowBackgroundPicture(const std::string& window) const override;
+    // Themes and pictures.
+    void setStateBackColour(const std::string& button, ButtonState state, Colour c) override;
+    void setStateTextColour(const std::string& button, ButtonState state, Colour c) override;
+    Colour stateBackColour(const std::string& button, ButtonState state) const override;
+    Colour stateTextColour(const std::string& button, ButtonState state) const override;
+    bool setPictureBytes(const std::string& control, const std::string& bytes) override;
 
   private:
     struct Target {
@@ -148,6 +155,7 @@ class QtUiFacade : public UiFacade {
     WindowDragger& dragger(LayoutWindow& window);
     void sendTray(int reason) const;
     void keepAboveMain(LayoutWindow& w) const;
+    QPushButton* button(const std::string& control) const;
 
     EventRelay relay_;
     QtMessagePresenter realPresenter_;
