@@ -4,6 +4,7 @@
 #include "base/gbk.h"
 #include "core/messages.h"
 #include "core/text_colours.h"
+#include "ui/colour_contrast.h"
 #include "ui/layouts/window_layout.h"
 
 namespace kalamo {
@@ -59,11 +60,12 @@ void AppearanceController::ApplyThemeStyle() {
     if (!InRange(index, kThemeCount)) return;
     const Theme& theme = kThemes[index];
     ui.setBackColour(kTitleBox, theme.titleFill);
-    ui.setTextColour(kTitleBox, theme.titleText);
+    // The given inks where they read on their fills; black or white where they would not.
+    ui.setTextColour(kTitleBox, ReadableInk(theme.titleFill, theme.titleText));
     for (ButtonState state : {ButtonState::Normal, ButtonState::Hot, ButtonState::Focused}) {
-        ui.setStateTextColour(kStartButton, state, kWhite);
-        ui.setStateBackColour(kStartButton, state,
-                              state == ButtonState::Hot ? theme.startHot : theme.startFill);
+        const Colour fill = state == ButtonState::Hot ? theme.startHot : theme.startFill;
+        ui.setStateTextColour(kStartButton, state, ReadableInk(fill, kWhite));
+        ui.setStateBackColour(kStartButton, state, fill);
     }
 }
 
@@ -138,7 +140,8 @@ void AppearanceController::OnThemeChosen() {
         } else {
             ui.setPickerColour(kPicker, theme.background);
             ApplyBackgroundColour();
-            ui.setListIndex(kTextList, 0);
+            // 空灵白, or 深邃黑 on a ground where white text would not read.
+            ui.setListIndex(kTextList, ReadableInk(theme.background, kWhite) == kWhite ? 0 : 1);
         }
     }
     ApplyTextColour();

@@ -3,12 +3,14 @@
 #include "app/app_fixture.h"
 #include "base/gbk.h"
 #include "core/text_colours.h"
+#include "ui/colour_contrast.h"
 #include "ui/layouts/window_layout.h"
 
 namespace kalamo::test {
 namespace {
 
 constexpr Colour kWhite = Rgb(255, 255, 255);
+constexpr Colour kBlack = Rgb(0, 0, 0);
 const char* const kRecommendQuestion = "是否使用推荐背景颜色？";
 const char* const kPlaceHint = "请将图片放置在本软件所在目录并且命名为 背景.jpg";
 
@@ -108,8 +110,8 @@ TEST(Themes, AnAcceptedThemePaintsTheWindowAndAPickedColourKeepsItsStyle) {
     t.choose("文本颜色", 3);
     t.choose("按钮类型", 3);
     EXPECT_EQ(t.ui.pickerColour("颜色"), Rgb(0xFA, 0xC2, 0x05));
-    EXPECT_EQ(t.ui.listIndex("文本颜色"), 0) << "the text colour goes back to 空灵白";
-    EXPECT_EQ(t.editor.textColour(), kWhite);
+    EXPECT_EQ(t.ui.listIndex("文本颜色"), 1) << "white would not read on this ground: 深邃黑";
+    EXPECT_EQ(t.editor.textColour(), kBlack);
     const Colour picked = Rgb(10, 20, 30);
     t.ui.setPickerColour("颜色", picked);
     t.ui.fire({kMainWindow, "颜色", EventKind::ColourChanged});
@@ -119,7 +121,7 @@ TEST(Themes, AnAcceptedThemePaintsTheWindowAndAPickedColourKeepsItsStyle) {
         EXPECT_EQ(t.ui.backColourOf(c), picked) << GbkToUtf8(c);
     for (ButtonState s : {ButtonState::Normal, ButtonState::Focused}) {
         EXPECT_EQ(t.ui.stateBackColour("快捷键输入", s), picked);
-        EXPECT_EQ(t.ui.stateTextColour("进入个性化", s), kWhite);
+        EXPECT_EQ(t.ui.stateTextColour("进入个性化", s), kBlack);
     }
     EXPECT_NE(t.ui.stateBackColour("进入个性化", ButtonState::Normal), picked)
         << "个性背景 takes the text colour only";
@@ -128,7 +130,36 @@ TEST(Themes, AnAcceptedThemePaintsTheWindowAndAPickedColourKeepsItsStyle) {
     EXPECT_EQ(t.ui.stateBackColour("开始书写按钮", ButtonState::Normal), Rgb(0xC6, 0x9A, 0x04));
     EXPECT_EQ(t.ui.stateBackColour("开始书写按钮", ButtonState::Focused), Rgb(0xC6, 0x9A, 0x04));
     EXPECT_EQ(t.ui.stateBackColour("开始书写按钮", ButtonState::Hot), Rgb(0xFB, 0xD5, 0x51));
-    EXPECT_EQ(t.ui.stateTextColour("开始书写按钮", ButtonState::Hot), kWhite);
+    EXPECT_EQ(t.ui.stateTextColour("开始书写按钮", ButtonState::Hot), kBlack);
+}
+
+// Every theme, as chosen, keeps its texts readable: the editor's text on the ground, the
+// title box's text and the start button's in each state on their fills. The given white
+// gives way to black where it would not read.
+TEST(Themes, EveryThemeReadsAtTheGuidelinesContrast) {
+    const Colour darkGround = Rgb(0, 0, 0), redGround = Rgb(0xFF, 0, 0);
+    const struct {
+        int theme;
+        Colour ground;
+        int textEntry;
+    } cases[] = {{0, darkGround, 0},
+                 {1, Rgb(0x05, 0xBA, 0x49), 1},
+                 {2, redGround, 1},
+                 {3, Rgb(0xFA, 0xC2, 0x05), 1},
+                 {4, Rgb(0x57, 0xAB, 0xFF), 1}};
+    for (const auto& c : cases) {
+        Looks t(1000);
+        t.choose("按钮类型", c.theme);
+        SCOPED_TRACE(c.theme);
+        EXPECT_EQ(t.ui.pickerColour("颜色"), c.ground);
+        EXPECT_EQ(t.ui.listIndex("文本颜色"), c.textEntry);
+        EXPECT_GE(ContrastRatio(t.editor.textColour(), t.editor.backColour()), 4.5);
+        EXPECT_GE(ContrastRatio(t.ui.textColourOf("章节名称"), t.ui.backColourOf("章节名称")), 4.5);
+        for (ButtonState s : {ButtonState::Normal, ButtonState::Hot, ButtonState::Focused})
+            EXPECT_GE(ContrastRatio(t.ui.stateTextColour("开始书写按钮", s),
+                                    t.ui.stateBackColour("开始书写按钮", s)),
+                      4.5);
+    }
 }
 
 // After a refusal the list shows 经典暗色 while the styled controls keep their colours.

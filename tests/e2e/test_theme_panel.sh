@@ -45,7 +45,7 @@ alpha=$(awk -v o="${opacity:-0}" 'BEGIN { printf "%d", o * 255 / 4294967295 + 0.
 [ "$(stored 透明化)" = 真 ] || fail "透明化 was not stored at once"
 shot "theme-panel"
 click_at 765 587  # 确定
-for key in 按钮类型:2 顶图类型:1 背景颜色:255 文本颜色:0; do
+for key in 按钮类型:2 顶图类型:1 背景颜色:255 文本颜色:1; do
   [ "$(stored "${key%%:*}")" = "${key#*:}" ] || fail "${key%%:*} is '$(stored "${key%%:*}")'"
 done
 echo "PASS: theme, top picture and translucency chosen on the panel and stored"

@@ -1,7 +1,6 @@
 #include "ui/qt/ink_contrast.h"
 
-#include <algorithm>
-#include <cmath>
+#include "ui/colour_contrast.h"
 
 namespace kalamo {
 namespace {
@@ -9,19 +8,14 @@ namespace {
 constexpr double kReadable = 4.5;
 constexpr double kVisible = 3.0;
 
-double Linear(double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(const QColor& c) {
-    return 0.2126 * Linear(c.redF()) + 0.7152 * Linear(c.greenF()) + 0.0722 * Linear(c.blueF());
+Colour ToColour(const QColor& c) {
+    return Rgb(c.red(), c.green(), c.blue());
 }
 
 }  // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return ContrastRatio(ToColour(a), ToColour(b));
 }
 
 QColor Mix(const QColor& a, const QColor& b, double share) {
@@ -41,7 +35,8 @@ QColor DimmedInk(const QColor& ink, const QColor& ground) {
 }
 
 QColor EdgeOn(const QColor& ground) {
-    const QColor target = Luminance(ground) < 0.2 ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor target =
+        RelativeLuminance(ToColour(ground)) < 0.2 ? QColor(Qt::white) : QColor(Qt::black);
     for (double share = 0.25; share <= 1.0; share += 0.05) {
         const QColor edge = Mix(target, ground, share);
         if (ContrastRatio(edge, ground) >= kVisible) return edge;
