@@ -2,8 +2,10 @@
 
 #include "app/router.h"
 #include "app/start_up.h"
+#include "appearance/agreement_window.h"
 #include "appearance/appearance_stand_in.h"
-#include "appearance/first_run_wizard_stand_in.h"
+#include "appearance/first_run_wizard_window.h"
+#include "appearance/tips_ticker.h"
 #include "core/kalamo.h"
 #include "documents/document_opener.h"
 #include "documents/password_window.h"
@@ -17,6 +19,7 @@
 #include "platform/linux/curl_http_client.h"
 #include "platform/linux/linux_transfer_folder.h"
 #include "platform/linux/opencc_character_variants.h"
+#include "platform/linux/passwd_account_name.h"
 #include "platform/linux/system_random_source.h"
 #include "platform/linux/tool_environment_reader.h"
 #include "settings/settings_panel_controller.h"
@@ -71,14 +74,15 @@ class KalamoApp {
     Kalamo& k;
 
   private:
-    AppearanceStandIn appearanceStandIn_{k};
-    FirstRunWizardStandIn wizardStandIn_{k};
     PartOverrides o_;
     // The writing tools' platform services.
     CurlHttpClient curl_;
     OpenccCharacterVariants variants_;
     SystemRandomSource random_;
     ToolEnvironment ownToolEnvironment_{ReadToolEnvironment()};
+    PasswdAccountName account_;
+    TipsTicker tips_{k, random_, account_};
+    AppearanceStandIn appearanceStandIn_{k, &tips_};
 
     template <class Part, class Own>
     static Part& pick(Part* given, Own& own) {
@@ -90,6 +94,9 @@ class KalamoApp {
     const ToolEnvironment& toolEnvironment{pick(o_.toolEnvironment, ownToolEnvironment_)};
     HttpClient& http{pick(o_.http, curl_)};
     WebLinks links{k, toolEnvironment};
+    // The first run's windows; declining the agreement ends the program as a signal does.
+    AgreementWindow agreement{k, [this] { onTerminateRequested(); }};
+    FirstRunWizardWindow wizard{k, agreement, links};
     UpdateChecker updateChecker{k, http, toolEnvironment, links};
     NameGenerator names{k, random_};
     TranslationWindow translation{k, http, toolEnvironment};
@@ -121,7 +128,7 @@ class KalamoApp {
     TextChangedPath textChanged{k, statistics, backup};
     WritingClock writingClock{k};
     StartUp startUp{k,
-                    {points, modes, saver, pick(o_.wizard, wizardStandIn_), appearance,
+                    {points, modes, saver, pick<FirstRunWizard>(o_.wizard, wizard), appearance,
                      pick(o_.statistics, statistics), pick<UpdateCheck>(o_.updates, updateChecker),
                      panel, loader, links}};
     ScheduleWindow scheduleWindow{k};
@@ -144,6 +151,7 @@ class KalamoApp {
     void routeLists();
     void routeSettingsPanel();
     void routeTools();
+    void routeFirstRun();
 };
 
 }  // namespace kalamo

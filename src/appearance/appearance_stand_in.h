@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/tips_ticker.h"
 #include "core/appearance.h"
 #include "core/kalamo.h"
 
@@ -9,13 +10,15 @@ namespace kalamo {
 // chosen colour and the opacity. The picture background and its window do nothing yet.
 class AppearanceStandIn : public Appearance {
   public:
-    explicit AppearanceStandIn(Kalamo& k) : k_(k) {}
+    explicit AppearanceStandIn(Kalamo& k, TipsTicker* tips = nullptr) : k_(k), tips_(tips) {}
 
     void ApplyBackgroundColour() override;
     void ApplyTopImage() override {}
     void ApplyTextColour() override {}
     void ApplyThemeStyle() override {}
-    void ShowTip() override {}
+    void ShowTip() override {
+        if (tips_) tips_->ShowTip();
+    }
     void SetWindowAlpha(int alpha) override;
     void LoadBackgroundPicture() override {}
     void ApplyEditorBackground() override {}
@@ -23,6 +26,7 @@ class AppearanceStandIn : public Appearance {
 
   private:
     Kalamo& k_;
+    TipsTicker* tips_;
 };
 
 }  // namespace kalamo

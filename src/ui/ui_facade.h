@@ -135,6 +135,10 @@ class UiFacade {
     virtual bool isAudioOpen() const = 0;
     virtual void setPicture(const std::string& control, BuiltInPicture picture) = 0;
     virtual BuiltInPicture picture(const std::string& control) const = 0;
+
+    // Waiting with the program alive: the first-run wizard's paced sequence.
+    // Returns after `milliseconds`; meanwhile timers tick and events are handled as usual.
+    virtual void wait(int milliseconds) = 0;
 };
 
 }  // namespace kalamo

@@ -4,7 +4,6 @@
 
 #include "app/kalamo_app.h"
 #include "appearance/appearance_stand_in.h"
-#include "appearance/first_run_wizard_stand_in.h"
 #include "cipher/text_cipher.h"
 #include "support/test_kalamo.h"
 #include "ui/layouts/main_menus.h"
@@ -20,7 +19,7 @@ struct Panel : TestKalamo {
     explicit Panel(int weekday = 0) {
         clock.time.weekday = weekday;
         ui.setEventSink(&app.router);
-        parts.wizardDelegate = &wizard;
+        parts.wizardDelegate = &app.wizard;
         parts.appearanceDelegate = &appearance;
         parts.statisticsDelegate = &app.statistics;
         settings.writeSetting("文本设置", "first", "真");
@@ -37,7 +36,6 @@ struct Panel : TestKalamo {
         return out;
     }
 
-    FirstRunWizardStandIn wizard{k};
     AppearanceStandIn appearance{k};
     KalamoApp app{k, {&parts, &parts, &parts, &parts, nullptr, &parts, nullptr, &parts}};
 };

@@ -1,3 +1,4 @@
+#include "ui/layouts/first_run_layouts.h"
 #include "ui/layouts/tool_window_layouts.h"
 #include "ui/layouts/window_layout.h"
 
@@ -5,10 +6,12 @@ namespace kalamo {
 
 const std::vector<const WindowSpec*>& OtherWindowLayouts() {
     static const std::vector<const WindowSpec*> layouts{
-        &PasswordWindowLayout(),    &FindWindowLayout(),       &ReplaceWindowLayout(),
-        &PhraseWindowLayout(),      &StatisticsWindowLayout(), &ScheduleWindowLayout(),
-        &ShoppingWindowLayout(),    &TransferWindowLayout(),   &NameWindowLayout(),
-        &TranslationWindowLayout(), &ConversionWindowLayout(), &PlayerWindowLayout()};
+        &PasswordWindowLayout(), &FindWindowLayout(), &ReplaceWindowLayout(), &PhraseWindowLayout(),
+        &StatisticsWindowLayout(), &ScheduleWindowLayout(), &ShoppingWindowLayout(),
+        &TransferWindowLayout(), &NameWindowLayout(), &TranslationWindowLayout(),
+        &ConversionWindowLayout(), &PlayerWindowLayout(),
+        // The first run's windows.
+        &WizardWindowLayout(), &AgreementWindowLayout()};
     return layouts;
 }
 

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -308,7 +309,8 @@ void QtUiFacade::runModal(const std::string& name) {
 // A modal window hidden behind the main window (always on top, say) would leave the program
 // looking frozen: every other window stays above the main window as its transient.
 void QtUiFacade::keepAboveMain(LayoutWindow& w) const {
-    const bool onTop = main_->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    const bool onTop =
+        main_->windowFlags().testFlag(Qt::WindowStaysOnTopHint) || pinnedOnTop_.count(&w);
     if (w.windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop)
         w.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     if (!main_->windowHandle()) return;
@@ -402,6 +404,12 @@ bool QtUiFacade::isAlwaysOnTop(const std::string& name) const {
 void QtUiFacade::setAlwaysOnTop(const std::string& name, bool onTop) {
     LayoutWindow* w = window(name);
     if (!w) return;
+    if (w != main_.get()) {
+        if (onTop)
+            pinnedOnTop_.insert(w);
+        else
+            pinnedOnTop_.erase(w);
+    }
     Qt::WindowFlags flags = w->windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
     if (flags == w->windowFlags()) return;
@@ -596,6 +604,14 @@ void QtUiFacade::setPicture(const std::string& control, BuiltInPicture picture) 
 BuiltInPicture QtUiFacade::picture(const std::string& control) const {
     auto it = pictures_.find(control);
     return it == pictures_.end() ? BuiltInPicture::None : it->second;
+}
+
+// Waiting with the program alive: a nested loop that sleeps in the event dispatcher until
+// its single-shot timer ends it.
+void QtUiFacade::wait(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(std::max(milliseconds, 0), &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 }  // namespace kalamo

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,9 @@ class QtUiFacade : public UiFacade {
     void setPicture(const std::string& control, BuiltInPicture picture) override;
     BuiltInPicture picture(const std::string& control) const override;
 
+    // Waiting with the program alive.
+    void wait(int milliseconds) override;
+
   private:
     struct Target {
         LayoutWindow* window = nullptr;
@@ -154,6 +158,7 @@ class QtUiFacade : public UiFacade {
     std::map<std::string, LayoutWindow*> windows_;
     std::map<LayoutWindow*, WindowDragger*> draggers_;
     std::map<LayoutWindow*, int> opacity_;
+    std::set<LayoutWindow*> pinnedOnTop_;   // asked to stay on top for themselves
     WindowShortcuts* shortcuts_ = nullptr;  // owned by the main window
     std::unique_ptr<QSystemTrayIcon> tray_;
     std::unique_ptr<X11HotkeyFilter> hotkeys_;
