@@ -19,6 +19,11 @@ ControlSpec Hidden(ControlSpec c) {
     return c;
 }
 
+ControlSpec Large(ControlSpec c, int textHeight) {
+    c.textHeight = textHeight;
+    return c;
+}
+
 // The welcome page fills the window; its controls sit in the group box's coordinates.
 WindowSpec BuildWizardWindow() {
     using K = ControlKind;
@@ -31,7 +36,8 @@ WindowSpec BuildWizardWindow() {
     fade.kind = K::Timer;
     w.controls = {
         Control("分组框1", K::GroupBox, {-11, -24, 816, 568}),
-        InPage(Control("透明标签1", K::TransparentLabel, {48, 56, 336, 64}, "第一次使用")),
+        InPage(
+            Large(Control("透明标签1", K::TransparentLabel, {48, 56, 336, 64}, "第一次使用"), 36)),
         InPage(Control("透明标签3", K::TransparentLabel, {48, 112, 660, 24},
                        "欢迎您使用超高效率的写作工具，Kalamo。您将体验到舒适便捷的写作感受")),
         InPage(Control("透明标签2", K::TransparentLabel, {48, 184, 540, 24},
@@ -46,10 +52,11 @@ WindowSpec BuildWizardWindow() {
         InPage(
             Control("透明标签7", K::TransparentLabel, {48, 300, 520, 24}, "选择一个文字颜色吧！")),
         InPage(colours),
-        InPage(Control("关闭按钮", K::TransparentLabel, {744, 32, 24, 24}, "×")),
+        InPage(Large(Control("关闭按钮", K::TransparentLabel, {744, 32, 24, 24}, "×"), 20)),
         InPage(Control("保存设置1", K::Button, {354, 472, 97, 24}, "开始使用")),
-        Hidden(Control("加载", K::TransparentLabel, {117, 233, 522, 64}, "第一次使用")),
-        Hidden(Control("加载1", K::TransparentLabel, {117, 456, 522, 64}, "请不要强行关闭程序")),
+        Hidden(Large(Control("加载", K::TransparentLabel, {117, 233, 522, 64}, "第一次使用"), 32)),
+        Hidden(Large(
+            Control("加载1", K::TransparentLabel, {117, 456, 522, 64}, "请不要强行关闭程序"), 18)),
         fade,
     };
     return w;
