@@ -1,6 +1,7 @@
 #include "app/kalamo_app.h"
 
 #include "ui/layouts/background_window_layout.h"
+#include "ui/layouts/first_run_layouts.h"
 #include "ui/layouts/main_menus.h"
 #include "ui/layouts/tool_window_layouts.h"
 #include "ui/layouts/window_layout.h"
@@ -27,6 +28,7 @@ KalamoApp::KalamoApp(Kalamo& kalamo, PartOverrides overrides) : k(kalamo), o_(ov
     routeTools();
     routeBackgroundWindow();
     routeAppearance();
+    routeFirstRun();
 }
 
 void KalamoApp::onCreated() {
@@ -50,6 +52,9 @@ void KalamoApp::onTerminateRequested() {
     transfer.OnProgramEnding();
     k.ending = true;
     k.endWithoutShutDown = true;
+    // Asked to end while the first run is on screen: its windows go first, and start-up ends.
+    for (const char* window : {kAgreementWindow, kWizardWindow})
+        if (k.s.ui.isWindowVisible(window)) k.s.ui.closeWindow(window);
     k.s.ui.closeWindow(kMainWindow);
 }
 
@@ -338,6 +343,23 @@ void KalamoApp::routeAppearance() {
     on("文本颜色", EventKind::ListChosen, [this] { looks.OnTextColourChosen(); });
     on("透明化选择", EventKind::CheckClicked, [this] { looks.OnTranslucencyClicked(window); });
     on("总在最前选择", EventKind::CheckClicked, [this] { looks.OnAlwaysOnTopClicked(); });
+}
+
+void KalamoApp::routeFirstRun() {
+    auto on = [this](const char* window, const char* control, EventKind kind,
+                     std::function<void()> action) {
+        router.add(
+            {window, control, kind, [action = std::move(action)](const UiEvent&) { action(); }});
+    };
+    on(kWizardWindow, "保存设置", EventKind::Click, [this] { wizard.OnViewAgreementClicked(); });
+    on(kWizardWindow, "保存设置2", EventKind::Click, [this] { wizard.OnTutorialClicked(); });
+    on(kWizardWindow, "关闭按钮", EventKind::LeftPress, [this] { wizard.OnCloseClicked(); });
+    on(kWizardWindow, "保存设置1", EventKind::Click, [this] { wizard.OnStartClicked(); });
+    on(kWizardWindow, "时钟1", EventKind::TimerTick, [this] { wizard.OnFadeTick(); });
+    on(kAgreementWindow, "保存设置", EventKind::Click, [this] { agreement.OnAcceptClicked(); });
+    on(kAgreementWindow, "保存设置1", EventKind::Click, [this] { agreement.OnDeclineClicked(); });
+    on(kMainWindow, "许可协议按钮", EventKind::Click, [this] { agreement.OpenModeless(); });
+    on(kMainWindow, "时钟1", EventKind::TimerTick, [this] { appearance.ShowTip(); });
 }
 
 }  // namespace kalamo

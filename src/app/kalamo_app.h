@@ -2,9 +2,11 @@
 
 #include "app/router.h"
 #include "app/start_up.h"
+#include "appearance/agreement_window.h"
 #include "appearance/appearance_controller.h"
 #include "appearance/background_picture.h"
-#include "appearance/first_run_wizard_stand_in.h"
+#include "appearance/first_run_wizard_window.h"
+#include "appearance/tips_ticker.h"
 #include "core/kalamo.h"
 #include "documents/document_opener.h"
 #include "documents/password_window.h"
@@ -18,6 +20,7 @@
 #include "platform/linux/curl_http_client.h"
 #include "platform/linux/linux_transfer_folder.h"
 #include "platform/linux/opencc_character_variants.h"
+#include "platform/linux/passwd_account_name.h"
 #include "platform/linux/system_random_source.h"
 #include "platform/linux/tool_environment_reader.h"
 #include "settings/settings_panel_controller.h"
@@ -74,13 +77,13 @@ class KalamoApp {
     BackgroundPicture backgroundPicture{k};
 
   private:
-    FirstRunWizardStandIn wizardStandIn_{k};
     PartOverrides o_;
     // The writing tools' platform services.
     CurlHttpClient curl_;
     OpenccCharacterVariants variants_;
     SystemRandomSource random_;
     ToolEnvironment ownToolEnvironment_{ReadToolEnvironment()};
+    PasswdAccountName account_;
 
     template <class Part, class Own>
     static Part& pick(Part* given, Own& own) {
@@ -92,6 +95,9 @@ class KalamoApp {
     const ToolEnvironment& toolEnvironment{pick(o_.toolEnvironment, ownToolEnvironment_)};
     HttpClient& http{pick(o_.http, curl_)};
     WebLinks links{k, toolEnvironment};
+    // The first run's windows; declining the agreement ends the program as a signal does.
+    AgreementWindow agreement{k, [this] { onTerminateRequested(); }};
+    FirstRunWizardWindow wizard{k, agreement, links};
     UpdateChecker updateChecker{k, http, toolEnvironment, links};
     NameGenerator names{k, random_};
     TranslationWindow translation{k, http, toolEnvironment};
@@ -102,7 +108,8 @@ class KalamoApp {
 
     // The looks; a test may answer the calls of the other parts itself, while the panel's
     // choices always reach the program's own.
-    AppearanceController looks{k, backgroundPicture};
+    TipsTicker tips{k, random_, account_};
+    AppearanceController looks{k, backgroundPicture, tips};
     Appearance& appearance{pick<Appearance>(o_.appearance, looks)};
     StatisticsWindowController statistics{k};
     PointsLedger points{k};
@@ -126,7 +133,7 @@ class KalamoApp {
     TextChangedPath textChanged{k, statistics, backup};
     WritingClock writingClock{k};
     StartUp startUp{k,
-                    {points, modes, saver, pick(o_.wizard, wizardStandIn_), appearance,
+                    {points, modes, saver, pick<FirstRunWizard>(o_.wizard, wizard), appearance,
                      pick(o_.statistics, statistics), pick<UpdateCheck>(o_.updates, updateChecker),
                      panel, loader, links}};
     ScheduleWindow scheduleWindow{k};
@@ -151,6 +158,7 @@ class KalamoApp {
     void routeTools();
     void routeBackgroundWindow();
     void routeAppearance();
+    void routeFirstRun();
 };
 
 }  // namespace kalamo

@@ -76,6 +76,8 @@ bool StartUp::runWizardBranches() {
 bool StartUp::runWizard() {
     UiFacade& ui = k_.s.ui;
     ui.hideWindow(kMainWindow);
+    // The last run left setting.ini read-only; the wizard's choices must reach it.
+    k_.s.settings.setIniAttributes(false);
     if (!p_.wizard.Run()) {
         k_.ending = true;
         k_.endWithoutShutDown = true;

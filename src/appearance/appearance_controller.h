@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appearance/background_picture.h"
+#include "appearance/tips_ticker.h"
 #include "core/appearance.h"
 #include "core/control_layout.h"
 #include "core/kalamo.h"
@@ -12,15 +13,15 @@ namespace kalamo {
 // always-on-top boxes.
 class AppearanceController : public Appearance {
   public:
-    AppearanceController(Kalamo& k, BackgroundPicture& picture) : k_(k), picture_(picture) {}
+    AppearanceController(Kalamo& k, BackgroundPicture& picture, TipsTicker& tips)
+        : k_(k), picture_(picture), tips_(tips) {}
 
     void ApplyBackgroundColour() override;
     void ApplyThemeStyle() override;
     void ApplyTextColour() override;
     void ApplyTopImage() override;
     void SetWindowAlpha(int alpha) override;
-    // wired at integration
-    void ShowTip() override {}
+    void ShowTip() override { tips_.ShowTip(); }
     void LoadBackgroundPicture() override { picture_.LoadBackgroundPicture(); }
     void ApplyEditorBackground() override { picture_.ApplyEditorBackground(); }
     void OpenBackgroundWindow() override { picture_.OpenBackgroundWindow(); }
@@ -40,6 +41,7 @@ class AppearanceController : public Appearance {
 
     Kalamo& k_;
     BackgroundPicture& picture_;
+    TipsTicker& tips_;
 };
 
 }  // namespace kalamo

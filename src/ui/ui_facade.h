@@ -154,6 +154,9 @@ class UiFacade {
     // answers Custom. Bytes that are no such picture, or one too large, leave the box empty
     // (picture() None) and give false.
     virtual bool setPictureBytes(const std::string& control, const std::string& bytes) = 0;
+    // Waiting with the program alive: the first-run wizard's paced sequence.
+    // Returns after `milliseconds`; meanwhile timers tick and events are handled as usual.
+    virtual void wait(int milliseconds) = 0;
 };
 
 }  // namespace kalamo

@@ -2,9 +2,9 @@
 
 #include "app/kalamo_app.h"
 #include "appearance/appearance_controller.h"
-#include "appearance/first_run_wizard_stand_in.h"
 #include "cipher/text_cipher.h"
 #include "support/test_kalamo.h"
+#include "ui/layouts/first_run_layouts.h"
 
 namespace kalamo::test {
 
@@ -13,7 +13,7 @@ namespace kalamo::test {
 struct AppFixture : TestKalamo {
     AppFixture() {
         ui.setEventSink(&app.router);
-        parts.wizardDelegate = &wizard;
+        parts.wizardDelegate = &app.wizard;
         parts.appearanceDelegate = &appearance;
         parts.panelDelegate = &app.settingsPanel;
         parts.statisticsDelegate = &app.statistics;
@@ -32,18 +32,26 @@ struct AppFixture : TestKalamo {
         paths.work = saved;
     }
     void start() { app.onCreated(); }
+    // The person goes through the first-run wizard the shortest way: the agreement viewed
+    // and accepted, then "开始使用" with the colours as they stand.
+    void completeWizard() {
+        ui.onNextModal([](FakeUi& ui) {
+            ui.click(std::string(kWizardWindow) + ".保存设置");
+            ui.click(std::string(kWizardWindow) + ".保存设置1");
+        });
+        ui.onNextModal([](FakeUi& ui) { ui.click(std::string(kAgreementWindow) + ".保存设置"); });
+    }
     // A change of the editor's text followed by a pause: the paced work has all run.
     void changeAndPause() {
         ui.fire({kMainWindow, "编辑框1", EventKind::TextChanged});
         for (int i = 0; i < 2; ++i) ui.fire({kMainWindow, kPacingTimer, EventKind::TimerTick});
     }
 
-    FirstRunWizardStandIn wizard{k};
     ToolEnvironment toolEnvironment;  // no addresses, whatever the environment holds
     KalamoApp app{k,
                   {&parts, &parts, &parts, &parts, &parts, &parts, &parts, &parts, nullptr,
                    &toolEnvironment}};
-    AppearanceController appearance{k, app.backgroundPicture};
+    AppearanceController appearance{k, app.backgroundPicture, app.tips};
 };
 
 }  // namespace kalamo::test

@@ -20,6 +20,7 @@ bool ReadOnlyOnDisk(const std::string& path) {
 
 TEST(StartUp, FreshFolderRunsTheWizardAndStoresThePanelDefaults) {
     AppFixture t;
+    t.completeWizard();
     t.start();
     EXPECT_TRUE(t.parts.called("runFirstRunWizard"));
     EXPECT_EQ(t.ini("文本设置", "first"), "真");
@@ -63,6 +64,7 @@ TEST(StartUp, MovedInstallationRunsTheWizardAgain) {
     Spit(old.file("setting.ini"), "[文本设置]\r\nfirst=真\r\n");
     t.installed();
     t.machine.texts["dizhi"] = old.path();
+    t.completeWizard();
     t.start();
     EXPECT_TRUE(t.parts.called("runFirstRunWizard"));
     EXPECT_EQ(t.machine.texts["dizhi"], t.paths.run);
@@ -239,6 +241,7 @@ TEST(StartUp, BadSettingsFilesNeverStopTheStart) {
     for (const std::string& content : {random, longLine}) {
         AppFixture t;
         Spit(t.settings.runIniPath(), content);
+        t.completeWizard();
         t.start();
         EXPECT_TRUE(t.ui.window(kMainWindow).visible);
         Size size = t.ui.windowSize(kMainWindow);

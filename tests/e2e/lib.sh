@@ -14,6 +14,15 @@ cp "$E2E_BIN" "$E2E_DIR/kalamo"
 # The user guide that the program's links open travels with it.
 E2E_GUIDE="$(dirname "$E2E_BIN")/user-guide.html"
 [ -f "$E2E_GUIDE" ] && cp "$E2E_GUIDE" "$E2E_DIR/"
+# A folder whose first run is done, as the wizard and the first start leave it (the panel's
+# defaults stored, 自动保存 on), so that the window opens at once; a run that sets
+# E2E_FIRST_RUN=1 before sourcing this file meets the wizard instead.
+if [ "${E2E_FIRST_RUN:-0}" != 1 ]; then
+  printf '[软件设置]\r\n高度=838\r\n宽度=1119\r\n状态栏=隐藏\r\n自动保存=真\r\n[文本设置]\r\n背景颜色=0\r\n文本颜色=0\r\nfirst=真\r\n' |
+    iconv -f UTF-8 -t GB18030 >"$E2E_DIR/setting.ini"
+  mkdir -p "$XDG_CONFIG_HOME/kalamo"
+  printf '[kalamo]\ndizhi=%s\n' "$E2E_DIR" >"$XDG_CONFIG_HOME/kalamo/machine.ini"
+fi
 XVFB_PID=""
 KALAMO_PID=""
 

@@ -11,6 +11,7 @@
 
 #include "qt_test_support.h"
 #include "support/fake_ui.h"
+#include "ui/layouts/first_run_layouts.h"
 #include "ui/layouts/window_layout.h"
 #include "ui/qt/main_window_widget.h"
 #include "ui/qt/qt_ui_facade.h"
@@ -182,6 +183,50 @@ TYPED_TEST(UiFacadeContract, SoundsReturnAtOnceAndLogNothingPerSound) {
 TYPED_TEST(UiFacadeContract, ACancelledPrintDialogPrintsNothing) {
     CancelNextPrint(this->ui);
     EXPECT_FALSE(this->ui.printText("text"));
+}
+
+// The first-run wizard's fade: each tick of its timer lowers its window's opacity, the
+// third one stops the timer.
+class FadeSink : public EventSink {
+  public:
+    explicit FadeSink(UiFacade& ui) : ui_(ui) {}
+    void handle(const UiEvent& e) override {
+        if (e.kind != EventKind::TimerTick || e.window != kWizardWindow) return;
+        ++ticks;
+        ui_.setWindowOpacity(kWizardWindow, 255 - ticks);
+        if (ticks == 3) ui_.setTimerPeriod(std::string(kWizardWindow) + G(".时钟1"), 0);
+    }
+    int ticks = 0;
+
+  private:
+    UiFacade& ui_;
+};
+
+// While the logic waits, a timer of another window ticks at its pace and its handler runs; a
+// window asked to stay on top keeps that when shown, whatever the main window does.
+TYPED_TEST(UiFacadeContract, AWaitRunsTheTimersOfAWindowKeptOnTop) {
+    FadeSink sink(this->ui);
+    this->ui.setEventSink(&sink);
+    const std::string timer = std::string(kWizardWindow) + G(".时钟1");
+    EXPECT_EQ(this->ui.windowSize(kWizardWindow), (Size{757, 531}));
+    EXPECT_EQ(this->ui.windowSize(kAgreementWindow), (Size{588, 377}));
+    EXPECT_EQ(this->ui.timerPeriod(timer), 0);
+    this->ui.setAlwaysOnTop(kWizardWindow, true);
+    this->ui.showWindow(kWizardWindow);
+    EXPECT_TRUE(this->ui.isAlwaysOnTop(kWizardWindow));
+    EXPECT_FALSE(this->ui.isAlwaysOnTop(kMainWindow));
+    this->ui.setTimerPeriod(timer, 20);
+    this->ui.wait(300);
+    EXPECT_EQ(sink.ticks, 3);
+    EXPECT_EQ(this->ui.timerPeriod(timer), 0);
+    EXPECT_EQ(this->ui.windowOpacity(kWizardWindow), 252);
+    this->ui.wait(0);
+    EXPECT_EQ(sink.ticks, 3);
+    this->ui.setAlwaysOnTop(kWizardWindow, false);
+    this->ui.closeWindow(kWizardWindow);
+    this->ui.showWindow(kWizardWindow);
+    EXPECT_FALSE(this->ui.isAlwaysOnTop(kWizardWindow));
+    this->ui.closeWindow(kWizardWindow);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "app/kalamo_app.h"
 #include "appearance/appearance_controller.h"
-#include "appearance/first_run_wizard_stand_in.h"
 #include "cipher/text_cipher.h"
 #include "support/test_kalamo.h"
 #include "ui/layouts/main_menus.h"
@@ -20,7 +19,7 @@ struct Panel : TestKalamo {
     explicit Panel(int weekday = 0) {
         clock.time.weekday = weekday;
         ui.setEventSink(&app.router);
-        parts.wizardDelegate = &wizard;
+        parts.wizardDelegate = &app.wizard;
         parts.appearanceDelegate = &appearance;
         parts.statisticsDelegate = &app.statistics;
         settings.writeSetting("文本设置", "first", "真");
@@ -37,9 +36,8 @@ struct Panel : TestKalamo {
         return out;
     }
 
-    FirstRunWizardStandIn wizard{k};
     KalamoApp app{k, {&parts, &parts, &parts, &parts, nullptr, &parts, nullptr, &parts}};
-    AppearanceController appearance{k, app.backgroundPicture};
+    AppearanceController appearance{k, app.backgroundPicture, app.tips};
 };
 
 // Started afresh, "确定" writes every option in its order into an empty setting.ini.

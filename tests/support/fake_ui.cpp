@@ -29,13 +29,13 @@ FakeUi::FakeUi() {
     const WindowSpec& layout = MainWindowLayout();
     for (const ControlSpec& c : layout.controls) {
         controls_[c.name] = FromSpec(c);
-        if (c.kind == ControlKind::Timer) timers_[c.name] = c.period;
+        if (c.kind == ControlKind::Timer) setTimerPeriod(c.name, c.period);
     }
     for (const WindowSpec* other : OtherWindowLayouts()) {
         for (const ControlSpec& c : other->controls) {
             FakeControl& f = controls_[other->name + "." + c.name] = FromSpec(c);
             if (c.kind == ControlKind::RadioButton) f.radioGroup = other->name + "." + c.parent;
-            if (c.kind == ControlKind::Timer) timers_[other->name + "." + c.name] = c.period;
+            if (c.kind == ControlKind::Timer) setTimerPeriod(other->name + "." + c.name, c.period);
         }
         FakeWindow& w = windows_[other->name];
         w.caption = other->caption;
@@ -401,6 +401,23 @@ bool FakeUi::setPictureBytes(const std::string& control, const std::string& byte
 std::string FakeUi::pictureBytes(const std::string& control) const {
     auto it = pictureBytes_.find(control);
     return it == pictureBytes_.end() ? std::string() : it->second;
+}
+
+void FakeUi::wait(int milliseconds) {
+    if (waitWatch_) waitWatch_(milliseconds);
+    const long long end = elapsedMs_ + std::max(milliseconds, 0);
+    for (;;) {
+        const std::string* next = nullptr;
+        for (const auto& [timer, period] : timers_)
+            if (period > 0 && due_[timer] <= end && (!next || due_[timer] < due_[*next]))
+                next = &timer;
+        if (!next) break;
+        const std::string timer = *next;
+        elapsedMs_ = due_[timer];
+        due_[timer] += timers_[timer];
+        if (sink_) sink_->handle(eventOf(timer, EventKind::TimerTick));
+    }
+    elapsedMs_ = end;
 }
 
 }  // namespace kalamo::test

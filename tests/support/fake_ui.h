@@ -156,7 +156,10 @@ class FakeUi : public UiFacade, public FakeEditor::Host {
     void beginSystemMove(const std::string& w) override { systemCommands_.push_back("move " + w); }
     void beginSystemResize(const std::string& w, ResizeEdge edge) override;
     int timerPeriod(const std::string& t) const override { return timers_.at(t); }
-    void setTimerPeriod(const std::string& t, int ms) override { timers_[t] = ms; }
+    void setTimerPeriod(const std::string& t, int ms) override {
+        timers_[t] = ms;
+        due_[t] = elapsedMs_ + ms;
+    }
     void setTrayIcon(const std::string& tip) override { trayTip_ = tip, tray_ = true; }
     void removeTrayIcon() override { tray_ = false; }
     bool hasTrayIcon() const override { return tray_; }
@@ -195,6 +198,12 @@ class FakeUi : public UiFacade, public FakeEditor::Host {
     bool setPictureBytes(const std::string& control, const std::string& bytes) override;
     // The bytes last given to a picture box.
     std::string pictureBytes(const std::string& control) const;
+    // Waiting: the fake clock moves on by the time asked for, and every running timer
+    // ticks as often as it falls due meanwhile, at its own moment. Nothing waits for real.
+    void wait(int milliseconds) override;
+    long long elapsedMs() const { return elapsedMs_; }
+    // Called as each wait begins, with the fake clock still at its start.
+    void onWait(std::function<void(int milliseconds)> watch) { waitWatch_ = std::move(watch); }
 
     // With a device, a capture holds `capturedWav`; the audio calls in order ("record",
     // "stop", "open <path>", "play", "pause", "close").
@@ -243,6 +252,9 @@ class FakeUi : public UiFacade, public FakeEditor::Host {
     std::map<std::string, BuiltInPicture> pictures_;
     std::map<std::string, std::string> pictureBytes_;
     std::map<std::pair<std::string, ButtonState>, Colour> stateFills_, stateInks_;
+    long long elapsedMs_ = 0;
+    std::map<std::string, long long> due_;  // when each timer ticks next
+    std::function<void(int)> waitWatch_;
 };
 
 }  // namespace kalamo::test

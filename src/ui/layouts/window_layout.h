@@ -44,6 +44,7 @@ struct ControlSpec {
     std::vector<std::string> entries;  // list entries, tab page captions are the pages' texts
     int period = 0;                    // timers
     bool readOnly = false;             // edit boxes that only show text
+    int textHeight = 0;                // pixels; 0 keeps the toolkit's own
 };
 
 struct StatusPartSpec {

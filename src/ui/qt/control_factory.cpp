@@ -126,6 +126,11 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
     const Rect& p = spec.place;
     widget->setGeometry(p.x, p.y, p.width, p.height);
     if (!spec.toolTip.empty()) widget->setToolTip(QStringFromGbk(spec.toolTip));
+    if (spec.textHeight > 0) {
+        QFont font = widget->font();
+        font.setPixelSize(spec.textHeight);
+        widget->setFont(font);
+    }
     if (!spec.visible) widget->hide();
     if (!spec.enabled) widget->setEnabled(false);
     return widget;

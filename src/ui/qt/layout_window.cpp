@@ -25,6 +25,7 @@ namespace kalamo {
 LayoutWindow::LayoutWindow(const WindowSpec& spec, const EventRelay& relay)
     : spec_(spec), relay_(relay), events_(spec.name, relay, this) {
     setWindowTitle(QStringFromGbk(spec_.caption));
+    if (spec_.frameless) setWindowFlag(Qt::FramelessWindowHint);
     setGeometry(spec_.place.x, spec_.place.y, spec_.place.width, spec_.place.height);
     build();
     reportedSize_ = size();

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -312,7 +313,8 @@ void QtUiFacade::runModal(const std::string& name) {
 // A modal window hidden behind the main window (always on top, say) would leave the program
 // looking frozen: every other window stays above the main window as its transient.
 void QtUiFacade::keepAboveMain(LayoutWindow& w) const {
-    const bool onTop = main_->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    const bool onTop =
+        main_->windowFlags().testFlag(Qt::WindowStaysOnTopHint) || pinnedOnTop_.count(&w);
     if (w.windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop)
         w.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     if (!main_->windowHandle()) return;
@@ -406,6 +408,12 @@ bool QtUiFacade::isAlwaysOnTop(const std::string& name) const {
 void QtUiFacade::setAlwaysOnTop(const std::string& name, bool onTop) {
     LayoutWindow* w = window(name);
     if (!w) return;
+    if (w != main_.get()) {
+        if (onTop)
+            pinnedOnTop_.insert(w);
+        else
+            pinnedOnTop_.erase(w);
+    }
     Qt::WindowFlags flags = w->windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
     if (flags == w->windowFlags()) return;
@@ -680,6 +688,14 @@ bool QtUiFacade::setPictureBytes(const std::string& control, const std::string& 
     PictureFitter::Show(*label, image);
     pictures_[control] = image.isNull() ? BuiltInPicture::None : BuiltInPicture::Custom;
     return !image.isNull();
+}
+
+// Waiting with the program alive: a nested loop that sleeps in the event dispatcher until
+// its single-shot timer ends it.
+void QtUiFacade::wait(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(std::max(milliseconds, 0), &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 }  // namespace kalamo

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,8 @@ class QtUiFacade : public UiFacade {
     Colour stateBackColour(const std::string& button, ButtonState state) const override;
     Colour stateTextColour(const std::string& button, ButtonState state) const override;
     bool setPictureBytes(const std::string& control, const std::string& bytes) override;
+    // Waiting with the program alive.
+    void wait(int milliseconds) override;
 
   private:
     struct Target {
@@ -166,6 +169,7 @@ class QtUiFacade : public UiFacade {
     std::map<std::string, LayoutWindow*> windows_;
     std::map<LayoutWindow*, WindowDragger*> draggers_;
     std::map<LayoutWindow*, int> opacity_;
+    std::set<LayoutWindow*> pinnedOnTop_;   // asked to stay on top for themselves
     WindowShortcuts* shortcuts_ = nullptr;  // owned by the main window
     std::unique_ptr<QSystemTrayIcon> tray_;
     std::unique_ptr<X11HotkeyFilter> hotkeys_;
