@@ -105,32 +105,29 @@ void KalamoApp::routeMenus() {
 }
 
 void KalamoApp::routeControls() {
-    auto on = [this](const std::string& control, EventKind kind, std::function<void()> action) {
-        router.add({kMainWindow, control, kind,
-                    [action = std::move(action)](const UiEvent&) { action(); }});
-    };
-    on({}, EventKind::WillBeDestroyed, [this] { onWillBeDestroyed(); });
-    on({}, EventKind::TerminateRequested, [this] { onTerminateRequested(); });
-    on({}, EventKind::SizeChanged, [this] {
+    on(kMainWindow, {}, EventKind::WillBeDestroyed, [this] { onWillBeDestroyed(); });
+    on(kMainWindow, {}, EventKind::TerminateRequested, [this] { onTerminateRequested(); });
+    on(kMainWindow, {}, EventKind::SizeChanged, [this] {
         window.onSizeChanged();
         statistics.dock();
     });
-    on({}, EventKind::Moved, [this] { window.onMoved(); });
-    on({}, EventKind::TrayLeftClick, [this] { window.onTrayLeftClick(); });
-    on({}, EventKind::TrayRightClick, [this] { window.onTrayRightClick(); });
-    on("开始按钮", EventKind::LeftPress, [this] { k.s.ui.popupMenu(kMenuStart); });
-    on("章节名称提示", EventKind::LeftPress, [this] { k.s.ui.popupMenu(kMenuStart); });
-    on("标题栏", EventKind::LeftPress, [this] { window.onTitlePressed(); });
-    on("标题栏", EventKind::DoubleClick, [this] { window.onTitleDoubleClicked(); });
-    on("最小化按钮1", EventKind::LeftPress, [this] { window.onMinimisePressed(); });
-    on("关闭按钮", EventKind::LeftPress, [this] { window.onClosePressed(); });
+    on(kMainWindow, {}, EventKind::Moved, [this] { window.onMoved(); });
+    on(kMainWindow, {}, EventKind::TrayLeftClick, [this] { window.onTrayLeftClick(); });
+    on(kMainWindow, {}, EventKind::TrayRightClick, [this] { window.onTrayRightClick(); });
+    on(kMainWindow, "开始按钮", EventKind::LeftPress, [this] { k.s.ui.popupMenu(kMenuStart); });
+    on(kMainWindow, "章节名称提示", EventKind::LeftPress, [this] { k.s.ui.popupMenu(kMenuStart); });
+    on(kMainWindow, "标题栏", EventKind::LeftPress, [this] { window.onTitlePressed(); });
+    on(kMainWindow, "标题栏", EventKind::DoubleClick, [this] { window.onTitleDoubleClicked(); });
+    on(kMainWindow, "最小化按钮1", EventKind::LeftPress, [this] { window.onMinimisePressed(); });
+    on(kMainWindow, "关闭按钮", EventKind::LeftPress, [this] { window.onClosePressed(); });
     for (const ResizeGrip& g : kResizeGrips) {
         ResizeEdge edge = g.edge;
-        on(g.control, EventKind::LeftPress, [this, edge] { window.onGripPressed(edge); });
+        on(kMainWindow, g.control, EventKind::LeftPress,
+           [this, edge] { window.onGripPressed(edge); });
     }
-    on("状态条1", EventKind::LeftPress, [this] { statistics.setShown(true); });
-    on("开始书写按钮", EventKind::Click, [this] { modes.ToggleWriting(false); });
-    on("开始书写按钮", EventKind::RightPress, [this] { modes.ShowWritingMenu(); });
+    on(kMainWindow, "状态条1", EventKind::LeftPress, [this] { statistics.setShown(true); });
+    on(kMainWindow, "开始书写按钮", EventKind::Click, [this] { modes.ToggleWriting(false); });
+    on(kMainWindow, "开始书写按钮", EventKind::RightPress, [this] { modes.ShowWritingMenu(); });
     router.add({kMainWindow, "章节名称", EventKind::KeyPress, [this](const UiEvent& e) {
                     if (e.key != kVkEnter) return;
                     modes.ToggleWriting(false);
@@ -140,9 +137,10 @@ void KalamoApp::routeControls() {
                 [this](const UiEvent& e) { opener.OnFilesDropped(e.files); }});
     router.add({kMainWindow, "拖放对象1", EventKind::TextDropped,
                 [this](const UiEvent& e) { opener.OnTextDropped(e.text); }});
-    on("录音按钮", EventKind::LeftPress, [this] { recorder.OnRecordButtonPressed(); });
-    on("保存设置", EventKind::Click, [this] { settingsPanel.ApplyAndSaveSettings(); });
-    on("透明标签1", EventKind::LeftPress, [this] { settingsPanel.HideSettingsPanel(); });
+    on(kMainWindow, "录音按钮", EventKind::LeftPress, [this] { recorder.OnRecordButtonPressed(); });
+    on(kMainWindow, "保存设置", EventKind::Click, [this] { settingsPanel.ApplyAndSaveSettings(); });
+    on(kMainWindow, "透明标签1", EventKind::LeftPress,
+       [this] { settingsPanel.HideSettingsPanel(); });
 }
 
 void KalamoApp::routeHotkeys() {
@@ -274,11 +272,6 @@ void KalamoApp::routeSettingsPanel() {
 namespace kalamo {
 
 void KalamoApp::routeTools() {
-    auto on = [this](const char* window, const char* control, EventKind kind,
-                     std::function<void()> action) {
-        router.add(
-            {window, control, kind, [action = std::move(action)](const UiEvent&) { action(); }});
-    };
     on(kMainWindow, "随机取名按钮", EventKind::Click, [this] { names.Open(); });
     on(kMainWindow, "划词翻译按钮", EventKind::Click, [this] { translation.Open(); });
     on(kMainWindow, "繁简转换按钮", EventKind::Click, [this] { conversion.Open(); });
@@ -317,11 +310,6 @@ namespace kalamo {
 
 // Opened by the menu item (with the menus) and by the settings panel's button.
 void KalamoApp::routeBackgroundWindow() {
-    auto on = [this](const char* window, const char* control, EventKind kind,
-                     std::function<void()> action) {
-        router.add(
-            {window, control, kind, [action = std::move(action)](const UiEvent&) { action(); }});
-    };
     on(kMainWindow, "进入个性化", EventKind::Click, [this] { appearance.OpenBackgroundWindow(); });
     on(kBackgroundWindow, "纯色选项", EventKind::CheckClicked,
        [this] { backgroundPicture.OnPlainColourClicked(); });
@@ -333,24 +321,17 @@ void KalamoApp::routeBackgroundWindow() {
 
 // The theme page's choices and the two window options.
 void KalamoApp::routeAppearance() {
-    auto on = [this](const char* control, EventKind kind, std::function<void()> action) {
-        router.add({kMainWindow, control, kind,
-                    [action = std::move(action)](const UiEvent&) { action(); }});
-    };
-    on("颜色", EventKind::ColourChanged, [this] { looks.OnColourChanged(); });
-    on("按钮类型", EventKind::ListChosen, [this] { looks.OnThemeChosen(); });
-    on("顶图类型", EventKind::ListChosen, [this] { looks.OnTopPictureChosen(); });
-    on("文本颜色", EventKind::ListChosen, [this] { looks.OnTextColourChosen(); });
-    on("透明化选择", EventKind::CheckClicked, [this] { looks.OnTranslucencyClicked(window); });
-    on("总在最前选择", EventKind::CheckClicked, [this] { looks.OnAlwaysOnTopClicked(); });
+    on(kMainWindow, "颜色", EventKind::ColourChanged, [this] { looks.OnColourChanged(); });
+    on(kMainWindow, "按钮类型", EventKind::ListChosen, [this] { looks.OnThemeChosen(); });
+    on(kMainWindow, "顶图类型", EventKind::ListChosen, [this] { looks.OnTopPictureChosen(); });
+    on(kMainWindow, "文本颜色", EventKind::ListChosen, [this] { looks.OnTextColourChosen(); });
+    on(kMainWindow, "透明化选择", EventKind::CheckClicked,
+       [this] { looks.OnTranslucencyClicked(window); });
+    on(kMainWindow, "总在最前选择", EventKind::CheckClicked,
+       [this] { looks.OnAlwaysOnTopClicked(); });
 }
 
 void KalamoApp::routeFirstRun() {
-    auto on = [this](const char* window, const char* control, EventKind kind,
-                     std::function<void()> action) {
-        router.add(
-            {window, control, kind, [action = std::move(action)](const UiEvent&) { action(); }});
-    };
     on(kWizardWindow, "保存设置", EventKind::Click, [this] { wizard.OnViewAgreementClicked(); });
     on(kWizardWindow, "保存设置2", EventKind::Click, [this] { wizard.OnTutorialClicked(); });
     on(kWizardWindow, "关闭按钮", EventKind::LeftPress, [this] { wizard.OnCloseClicked(); });
@@ -360,6 +341,12 @@ void KalamoApp::routeFirstRun() {
     on(kAgreementWindow, "保存设置1", EventKind::Click, [this] { agreement.OnDeclineClicked(); });
     on(kMainWindow, "许可协议按钮", EventKind::Click, [this] { agreement.OpenModeless(); });
     on(kMainWindow, "时钟1", EventKind::TimerTick, [this] { appearance.ShowTip(); });
+}
+
+// One row of the routing table whose action needs nothing of the event.
+void KalamoApp::on(const std::string& window, const std::string& control, EventKind kind,
+                   std::function<void()> action) {
+    router.add({window, control, kind, [action = std::move(action)](const UiEvent&) { action(); }});
 }
 
 }  // namespace kalamo

@@ -159,6 +159,8 @@ class KalamoApp {
     void routeBackgroundWindow();
     void routeAppearance();
     void routeFirstRun();
+    void on(const std::string& window, const std::string& control, EventKind kind,
+            std::function<void()> action);
 };
 
 }  // namespace kalamo
