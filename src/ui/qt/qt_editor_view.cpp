@@ -6,12 +6,16 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "ui/qt/qt_text.h"
 
 namespace kalamo {
 namespace {
+
+// A paragraph longer than this is shaped afresh each time, to bound the memory kept.
+constexpr int kLongestShapedBlock = 1 << 16;
 
 int DocumentLength(const QTextDocument& document) {
     return document.characterCount() - 1;
@@ -42,7 +46,24 @@ QtEditorView::QtEditorView(QPlainTextEdit& edit, std::function<void()> changed)
     setFontSize(fontSize_);
     connect(edit_.document(), &QTextDocument::contentsChange, this,
             &QtEditorView::onContentsChange);
+    shaped_ = QTextCursor(edit_.document());
+    connect(&edit_, &QPlainTextEdit::cursorPositionChanged, this,
+            &QtEditorView::keepCaretBlockShaped);
+    keepCaretBlockShaped();
     resync();
+}
+
+// A text layout throws its glyphs away after each use, so every key would shape the paragraph
+// being typed into four times: for the layout, the caret's place, the paint and the caret's
+// paint. Keeping the glyphs of the caret's paragraph shapes it once per edit.
+void QtEditorView::keepCaretBlockShaped() {
+    const QTextBlock block = edit_.textCursor().block();
+    const QTextBlock before = shaped_.block();
+    if (before.isValid() && before != block && before.layout())
+        before.layout()->setCacheEnabled(false);
+    if (block.isValid() && block.layout())
+        block.layout()->setCacheEnabled(block.length() <= kLongestShapedBlock);
+    shaped_.setPosition(block.position());
 }
 
 QString QtEditorView::documentUnits(std::size_t from, std::size_t to) const {

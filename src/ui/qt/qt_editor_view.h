@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTextCursor>
 #include <functional>
 
 #include "ui/editor_view.h"
@@ -63,11 +64,13 @@ class QtEditorView : public QObject, public EditorView {
     void resync();
     QString documentUnits(std::size_t from, std::size_t to) const;
     void insertAtSelection(const QString& text);
+    void keepCaretBlockShaped();
 
     QPlainTextEdit& edit_;
     std::function<void()> changed_;
     GbkMirror mirror_;
     bool quiet_ = false;  // the caller updates the mirror itself
+    QTextCursor shaped_;  // in the block whose shaping is kept
     int fontSize_ = 16;
     Colour textColour_ = 0;
     Colour backColour_ = 0xFFFFFF;
