@@ -2,12 +2,14 @@
 
 #include <QObject>
 #include <QTextCursor>
+#include <array>
 #include <functional>
 
 #include "ui/editor_view.h"
 #include "ui/qt/gbk_mirror.h"
 
 class QPlainTextEdit;
+class QTextBlock;
 
 namespace kalamo {
 
@@ -65,12 +67,14 @@ class QtEditorView : public QObject, public EditorView {
     QString documentUnits(std::size_t from, std::size_t to) const;
     void insertAtSelection(const QString& text);
     void keepCaretBlockShaped();
+    void repaintChangedLines(const QTextBlock& block);
 
     QPlainTextEdit& edit_;
     std::function<void()> changed_;
     GbkMirror mirror_;
-    bool quiet_ = false;  // the caller updates the mirror itself
-    QTextCursor shaped_;  // in the block whose shaping is kept
+    bool quiet_ = false;                 // the caller updates the mirror itself
+    std::array<QTextCursor, 3> shaped_;  // in the paragraphs whose shaping is kept
+    int changedAt_ = -1;                 // where the edit being laid out starts
     int fontSize_ = 16;
     Colour textColour_ = 0;
     Colour backColour_ = 0xFFFFFF;
