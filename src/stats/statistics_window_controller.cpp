@@ -13,9 +13,12 @@ void StatisticsWindowController::open() {
     dock();
 }
 
+// The menu item and the option's box both say whether the window is shown, whoever showed
+// it: after a click on the status bar the menu item hides it again.
 void StatisticsWindowController::setShown(bool shown) {
     UiFacade& ui = k_.s.ui;
     ui.setMenuChecked(kMenuStatistics, shown);
+    ui.setChecked("显示统计", shown);
     if (!shown) {
         ui.hideWindow(kStatisticsWindow);
         return;
