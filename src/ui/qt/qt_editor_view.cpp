@@ -3,6 +3,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -30,6 +32,15 @@ QString AsSelectedText(const std::u16string& units) {
     for (QChar& c : text)
         if (c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1) c = QChar::ParagraphSeparator;
     return text;
+}
+
+// A layout frees the glyphs it kept only at its next layout or paint, which a paragraph the
+// caret left may never get: a paint that clips everything away frees them now.
+void DropKeptShaping(QTextLayout& layout) {
+    layout.setCacheEnabled(false);
+    QImage nowhere(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&nowhere);
+    layout.draw(&painter, QPointF(0, 1e6), {}, QRectF(0, 0, 1, 1));
 }
 
 QColor Blend(const QColor& a, const QColor& b, double share) {
@@ -71,9 +82,9 @@ void QtEditorView::keepCaretBlockShaped() {
     const std::array<QTextBlock, 3> wanted{caret.previous(), caret, caret.next()};
     for (const QTextCursor& kept : shaped_) {
         const QTextBlock block = kept.block();
-        if (block.isValid() && block.layout() &&
+        if (block.isValid() && block.layout() && block.layout()->cacheEnabled() &&
             std::find(wanted.begin(), wanted.end(), block) == wanted.end())
-            block.layout()->setCacheEnabled(false);
+            DropKeptShaping(*block.layout());
     }
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         if (!wanted[i].isValid() || !wanted[i].layout()) continue;
