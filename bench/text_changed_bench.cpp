@@ -1,7 +1,8 @@
-// One change of the editor's text as the statistics see it: the counts of the whole text,
-// the status bar and window texts, and the daily word-count keys, over a Chinese manuscript
-// of 20 KB, 200 KB and 2 MB. The cost must grow linearly with the text. The windows are the
-// test fakes, so the toolkit's own drawing is not in these figures.
+// One change of the editor's text as the statistics see it: the counts (a whole count, and
+// a keystroke's, which counts again only the lines it touched), the status bar and window
+// texts, and the daily word-count keys, over a Chinese manuscript of 20 KB, 200 KB and 2 MB.
+// The cost must grow at most linearly with the text. The windows are the test fakes, so the
+// toolkit's own drawing is not in these figures.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -34,16 +35,33 @@ BENCHMARK(BM_WordStatistics)
     ->Arg(2 << 20)
     ->Unit(benchmark::kMicrosecond);
 
-// The whole path the statistics own, the editor's text() copy included.
-void BM_TextChanged(benchmark::State& state) {
+// A character typed at the end of the text, or taken away again, then the path the
+// statistics own (the editor's text() copy included), or that with a plain atomic write of
+// the whole text standing in for the backup.
+void TypeAndCount(benchmark::State& state, bool backup) {
     test::TestKalamo t;
-    t.editor.setText(Manuscript(static_cast<std::size_t>(state.range(0))));
+    std::string typing = Manuscript(static_cast<std::size_t>(state.range(0)));
+    t.editor.setText(typing);
     StatisticsWindowController statistics(t.k);
+    statistics.onTextChanged(t.editor.text());
+    const std::string copy = t.dir.file("backup-stand-in.txt");
+    const std::string typed = "字";
     for (auto _ : state) {
-        statistics.onTextChanged();
+        if (typing.ends_with(typed))
+            typing.resize(typing.size() - typed.size());
+        else
+            typing += typed;
+        t.editor.setText(typing);
+        const std::string text = t.editor.text();
+        statistics.onTextChanged(text);
+        if (backup) t.files.writeAtomic(copy, text, nullptr, Durability::NoFlush);
         statistics.stampDailyCounts();
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * t.editor.textLength()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * typing.size()));
+}
+
+void BM_TextChanged(benchmark::State& state) {
+    TypeAndCount(state, false);
 }
 BENCHMARK(BM_TextChanged)
     ->Arg(20 << 10)
@@ -51,18 +69,8 @@ BENCHMARK(BM_TextChanged)
     ->Arg(2 << 20)
     ->Unit(benchmark::kMicrosecond);
 
-// The same with a plain atomic write of the whole text standing in for the backup.
 void BM_TextChangedWithBackupStandIn(benchmark::State& state) {
-    test::TestKalamo t;
-    t.editor.setText(Manuscript(static_cast<std::size_t>(state.range(0))));
-    StatisticsWindowController statistics(t.k);
-    const std::string backup = t.dir.file("backup-stand-in.txt");
-    for (auto _ : state) {
-        statistics.onTextChanged();
-        t.files.writeAtomic(backup, t.editor.text(), nullptr);
-        statistics.stampDailyCounts();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * t.editor.textLength()));
+    TypeAndCount(state, true);
 }
 BENCHMARK(BM_TextChangedWithBackupStandIn)
     ->Arg(20 << 10)

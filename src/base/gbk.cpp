@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -305,6 +306,9 @@ std::u16string Gb18030ToUtf16Units(std::string_view bytes, char16_t lineBreak) {
 std::string Utf16UnitsToGb18030(std::u16string_view text, std::vector<std::size_t>* strays) {
     std::string out;
     if (text.empty()) return out;
+    // A typed letter is the common case; opening a conversion would cost more than the key.
+    if (std::all_of(text.begin(), text.end(), [](char16_t u) { return u < 0x80; }))
+        return std::string(text.begin(), text.end());
     out.reserve(text.size() * 2);
     Iconv cd("GB18030", kUtf16);
     std::size_t i = 0;

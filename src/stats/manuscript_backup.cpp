@@ -13,14 +13,14 @@ constexpr int kStaleSeconds = 60;
 
 }  // namespace
 
-void ManuscriptBackup::onTextChanged() {
+void ManuscriptBackup::onTextChanged(const std::string& text) {
     // Outside writing the editor shows the program's own texts (a welcome, a farewell), which
     // must not replace the copy of the last manuscript.
     if (!k_.writing.on || !k_.s.ui.isChecked(kOption)) return;
     const std::string run = k_.s.paths.runDirectory();
     const std::string path = BackupFilePath(run, k_.s.ui.text("章节名称"));
     FileError why = FileError::None;
-    if (write(BackupFolder(run), path, &why)) {
+    if (write(BackupFolder(run), path, text, &why)) {
         shown_ = FileError::None;
         if (path != swept_) {
             k_.s.files.removeStaleTemporaries(path, kStaleSeconds);
@@ -31,8 +31,8 @@ void ManuscriptBackup::onTextChanged() {
     reportFailure(why, path);
 }
 
-bool ManuscriptBackup::write(const std::string& folder, const std::string& path, FileError* why) {
-    const std::string text = k_.s.editor.text();
+bool ManuscriptBackup::write(const std::string& folder, const std::string& path,
+                             const std::string& text, FileError* why) {
     if (k_.s.files.writeAtomic(path, text, why, Durability::NoFlush)) return true;
     if (*why != FileError::MissingFolder) return false;
     if (!k_.s.files.makeDirectories(folder)) return false;

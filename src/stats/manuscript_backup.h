@@ -12,10 +12,10 @@ class ManuscriptBackup {
   public:
     explicit ManuscriptBackup(Kalamo& k) : k_(k) {}
 
-    // After every change of the editor's text. The copy is replaced through a rename, so
-    // a killed process leaves an earlier whole copy. Not flushed to disk: a keystroke must
-    // not wait for the disk.
-    void onTextChanged();
+    // After every change of the editor's text, given whole. The copy is replaced through a
+    // rename, so a killed process leaves an earlier whole copy. Not flushed to disk: a
+    // keystroke must not wait for the disk.
+    void onTextChanged(const std::string& text);
     // The check box 自动保存 was clicked.
     void onOptionClicked();
     // "丢稿找回": creates the folder and shows it in the file manager.
@@ -24,7 +24,8 @@ class ManuscriptBackup {
     void PrintText();
 
   private:
-    bool write(const std::string& folder, const std::string& path, FileError* why);
+    bool write(const std::string& folder, const std::string& path, const std::string& text,
+               FileError* why);
     void reportFailure(FileError why, const std::string& path);
 
     Kalamo& k_;

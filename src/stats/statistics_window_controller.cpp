@@ -1,6 +1,5 @@
 #include "stats/statistics_window_controller.h"
 
-#include "stats/word_statistics.h"
 #include "ui/layouts/main_menus.h"
 #include "ui/layouts/window_layout.h"
 
@@ -14,9 +13,12 @@ void StatisticsWindowController::open() {
     dock();
 }
 
+// The menu item and the option's box both say whether the window is shown, whoever showed
+// it: after a click on the status bar the menu item hides it again.
 void StatisticsWindowController::setShown(bool shown) {
     UiFacade& ui = k_.s.ui;
     ui.setMenuChecked(kMenuStatistics, shown);
+    ui.setChecked("显示统计", shown);
     if (!shown) {
         ui.hideWindow(kStatisticsWindow);
         return;
@@ -26,17 +28,17 @@ void StatisticsWindowController::setShown(bool shown) {
     handFocusBack();
 }
 
-void StatisticsWindowController::onTextChanged() {
-    const WordStatistics counts(k_.s.editor.text());
+void StatisticsWindowController::onTextChanged(const std::string& text) {
+    counts_ = WordStatistics(counts_, counted_, text);
+    counted_ = text;
     UiFacade& ui = k_.s.ui;
-    ui.setStatusText(0, counts.statusText());
+    ui.setStatusText(0, counts_.statusText());
     ui.setText(kDetailBox, k_.points < 0 ? "您需要积分达到0点才能有资格使用详细的文字统计"
-                                         : counts.detailText());
-    taskCount_ = counts.taskCount();
+                                         : counts_.detailText());
 }
 
 void StatisticsWindowController::stampDailyCounts() {
-    daily_.stamp(taskCount_);
+    daily_.stamp(counts_.taskCount());
 }
 
 void StatisticsWindowController::dock() {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <cstdint>
+#include <string>
 
 #include "core/kalamo.h"
 #include "core/statistics_window.h"
 #include "stats/daily_word_counts.h"
+#include "stats/word_statistics.h"
 
 namespace kalamo {
 
@@ -17,8 +18,8 @@ class StatisticsWindowController : public StatisticsWindow {
     void open() override;
     void setShown(bool shown) override;
 
-    // The status bar and the window's text, from the whole text.
-    void onTextChanged();
+    // The status bar and the window's text, for the editor's whole text.
+    void onTextChanged(const std::string& text);
     // The daily keys, from the counts of the last onTextChanged.
     void stampDailyCounts();
     // Against the main window's right edge, bottoms aligned.
@@ -29,7 +30,9 @@ class StatisticsWindowController : public StatisticsWindow {
   private:
     Kalamo& k_;
     DailyWordCounts daily_;
-    std::int64_t taskCount_ = 0;
+    // The text last counted and its counts: the next count starts from them.
+    std::string counted_;
+    WordStatistics counts_{std::string_view()};
 };
 
 }  // namespace kalamo

@@ -5,8 +5,9 @@
 namespace kalamo {
 
 void TextChangedPath::run() {
-    statistics_.onTextChanged();
-    backup_.onTextChanged();
+    const std::string text = k_.s.editor.text();
+    statistics_.onTextChanged(text);
+    backup_.onTextChanged(text);
     statistics_.stampDailyCounts();
 }
 

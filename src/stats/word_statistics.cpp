@@ -1,5 +1,7 @@
 #include "stats/word_statistics.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "base/gbk.h"
@@ -46,10 +48,53 @@ bool IsAsciiLetter(unsigned char b) {
     return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
 }
 
+constexpr std::size_t kCompareStep = 4096;
+
+std::size_t CommonPrefix(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    while (i + kCompareStep <= n && std::memcmp(a.data() + i, b.data() + i, kCompareStep) == 0)
+        i += kCompareStep;
+    while (i < n && a[i] == b[i]) ++i;
+    return i;
+}
+
+// At most `limit` bytes.
+std::size_t CommonSuffix(std::string_view a, std::string_view b, std::size_t limit) {
+    std::size_t i = 0;
+    while (i + kCompareStep <= limit &&
+           std::memcmp(a.data() + a.size() - i - kCompareStep,
+                       b.data() + b.size() - i - kCompareStep, kCompareStep) == 0)
+        i += kCompareStep;
+    while (i < limit && a[a.size() - 1 - i] == b[b.size() - 1 - i]) ++i;
+    return i;
+}
+
+// The whole lines that hold every difference between two texts: [from, wasTo) of the one
+// and [from, nowTo) of the other, each starting after a line feed or at the start and ending
+// after one or at the end; the rest is the same in both.
+struct ChangedLines {
+    bool same = false;
+    std::size_t from = 0, wasTo = 0, nowTo = 0;
+};
+
+ChangedLines LinesBetween(std::string_view was, std::string_view now) {
+    const std::size_t prefix = CommonPrefix(was, now);
+    if (prefix == was.size() && prefix == now.size()) return {true};
+    const std::size_t suffix = CommonSuffix(was, now, std::min(was.size(), now.size()) - prefix);
+    ChangedLines lines;
+    const std::size_t lastFeed = prefix == 0 ? std::string_view::npos : was.rfind('\n', prefix - 1);
+    lines.from = lastFeed == std::string_view::npos ? 0 : lastFeed + 1;
+    const std::size_t nextFeed = was.find('\n', was.size() - suffix);
+    const std::size_t tail = nextFeed == std::string_view::npos ? 0 : was.size() - nextFeed - 1;
+    lines.wasTo = was.size() - tail;
+    lines.nowTo = now.size() - tail;
+    return lines;
+}
+
 }  // namespace
 
 WordStatistics::WordStatistics(std::string_view gbk) {
-    std::int64_t spaces = 0, crLfPairs = 0, lineFeeds = 0;
     for (std::size_t pos = 0; pos < gbk.size();) {
         const auto b = static_cast<unsigned char>(gbk[pos]);
         if (b >= 0x80) {
@@ -59,8 +104,8 @@ WordStatistics::WordStatistics(std::string_view gbk) {
         ++pos;
         if (b == '\r' && pos < gbk.size() && gbk[pos] == '\n') {
             ++pos;
-            ++crLfPairs;
-            ++lineFeeds;
+            ++crLfPairs_;
+            ++lineFeeds_;
             symbolBytes_ += 2;
         } else if (b >= '0' && b <= '9') {
             ++digits_;
@@ -68,15 +113,36 @@ WordStatistics::WordStatistics(std::string_view gbk) {
             ++letters_;
         } else {
             ++symbolBytes_;
-            if (b == ' ') ++spaces;
-            if (b == '\n') ++lineFeeds;
+            if (b == ' ') ++spaces_;
+            if (b == '\n') ++lineFeeds_;
             if (b < 0x20) ++chineseBytes_;
         }
     }
-    const auto size = static_cast<std::int64_t>(gbk.size());
-    paragraphs_ = lineFeeds + (!gbk.empty() && gbk.back() != '\n' ? 1 : 0);
-    characterBytes_ = size - 2 * crLfPairs - spaces;
-    taskBytes_ = size - spaces;
+    size_ = static_cast<std::int64_t>(gbk.size());
+    openLastLine_ = !gbk.empty() && gbk.back() != '\n';
+}
+
+// A line feed never belongs to a longer character and ends any CR LF pair, so counting starts
+// afresh after one: the lines around an edit count the same on their own as in the text.
+WordStatistics::WordStatistics(const WordStatistics& counted, std::string_view was,
+                               std::string_view now)
+    : WordStatistics(counted) {
+    const ChangedLines lines = LinesBetween(was, now);
+    if (lines.same) return;
+    addLines(WordStatistics(was.substr(lines.from, lines.wasTo - lines.from)), -1);
+    addLines(WordStatistics(now.substr(lines.from, lines.nowTo - lines.from)), 1);
+    size_ = static_cast<std::int64_t>(now.size());
+    openLastLine_ = !now.empty() && now.back() != '\n';
+}
+
+void WordStatistics::addLines(const WordStatistics& lines, int sign) {
+    symbolBytes_ += sign * lines.symbolBytes_;
+    chineseBytes_ += sign * lines.chineseBytes_;
+    letters_ += sign * lines.letters_;
+    digits_ += sign * lines.digits_;
+    lineFeeds_ += sign * lines.lineFeeds_;
+    crLfPairs_ += sign * lines.crLfPairs_;
+    spaces_ += sign * lines.spaces_;
 }
 
 // A character from 0x80 up: two bytes, four, or one stray byte.
@@ -110,7 +176,7 @@ std::string WordStatistics::statusText() const {
 std::string WordStatistics::detailText() const {
     return "字数统计\r\n汉字数量：" + chinese() + "\r\n英文数量：" + std::to_string(letters_) +
            "\r\n符号数量：" + std::to_string(symbols()) + "\r\n数字数量：" +
-           std::to_string(digits_) + "\r\n段落数：" + std::to_string(paragraphs_) + "\r\n" +
+           std::to_string(digits_) + "\r\n段落数：" + std::to_string(paragraphs()) + "\r\n" +
            statusText();
 }
 

@@ -16,6 +16,9 @@ namespace kalamo {
 class WordStatistics {
   public:
     explicit WordStatistics(std::string_view gbk);
+    // The counts of `now` from those of `was`: only the lines that differ are counted again,
+    // so an edit costs a comparison of the two texts and a count of the lines it touched.
+    WordStatistics(const WordStatistics& counted, std::string_view was, std::string_view now);
 
     // Everything but ASCII letters, digits and U+4E00..U+9FA5, spaces and line ends included.
     std::int64_t symbols() const { return symbolBytes_ / 2; }
@@ -24,27 +27,33 @@ class WordStatistics {
     std::int64_t letters() const { return letters_; }
     std::int64_t digits() const { return digits_; }
     // Line feeds, plus one for a last line that does not end in one.
-    std::int64_t paragraphs() const { return paragraphs_; }
+    std::int64_t paragraphs() const { return lineFeeds_ + (openLastLine_ ? 1 : 0); }
     // The text without CR LF pairs and spaces.
-    std::int64_t characters() const { return characterBytes_ / 2; }
+    std::int64_t characters() const { return (size_ - 2 * crLfPairs_ - spaces_) / 2; }
     // The text without spaces, CR LF kept: what the daily word-count tasks measure.
-    std::int64_t taskCount() const { return taskBytes_ / 2; }
+    std::int64_t taskCount() const { return (size_ - spaces_) / 2; }
 
     // "当前字数：  " and the characters, for the status bar.
     std::string statusText() const;
     // The lines of the statistics window, joined with CR LF.
     std::string detailText() const;
 
+    bool operator==(const WordStatistics&) const = default;
+
   private:
     void countUnit(std::string_view gbk, std::size_t& pos);
+    // Adds the counts of a run of lines (sign 1) or takes them away (sign -1).
+    void addLines(const WordStatistics& lines, int sign);
 
     std::int64_t symbolBytes_ = 0;
     std::int64_t chineseBytes_ = 0;
     std::int64_t letters_ = 0;
     std::int64_t digits_ = 0;
-    std::int64_t paragraphs_ = 0;
-    std::int64_t characterBytes_ = 0;
-    std::int64_t taskBytes_ = 0;
+    std::int64_t lineFeeds_ = 0;
+    std::int64_t crLfPairs_ = 0;
+    std::int64_t spaces_ = 0;
+    std::int64_t size_ = 0;
+    bool openLastLine_ = false;
 };
 
 }  // namespace kalamo

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+#include <functional>
 #include <random>
 
 #include "qt_test_support.h"
@@ -335,6 +340,60 @@ TEST_F(EditorViewTest, PaintNowPaintsBeforeReturning) {
     EXPECT_GE(counter.paints, 1);
     EXPECT_EQ(view.text(), G("正在加载中..."));
     edit.viewport()->removeEventFilter(&counter);
+}
+
+// After an edit only the lines it can have moved are repainted. What the window shows must
+// still be what a fresh paint of the editor gives, also when a word moves between lines.
+TEST_F(EditorViewTest, ShownPixelsEqualAFreshPaintAfterEdits) {
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);  // the caret stays drawn, so both pictures agree
+    edit.resize(420, 320);
+    view.setText(
+        G("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi "
+          "omicron pi rho sigma tau upsilon phi chi psi omega\r\n"
+          "他走进院子，抬头看见满天的星星。风从山那边吹过来，带着青草的气味，"
+          "他想起很多年前的那个夏天。\r\nend"));
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    const auto shown = [this] {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(edit.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto fresh = [this] {
+        return edit.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto lineStart = [this](int block, int line) {
+        const QTextBlock b = edit.document()->findBlockByNumber(block);
+        return b.position() + b.layout()->lineAt(line).textStart();
+    };
+    const auto replace = [this](int at, int removed, const QString& added) {
+        QTextCursor cursor(edit.document());
+        cursor.setPosition(at);
+        cursor.setPosition(at + removed, QTextCursor::KeepAnchor);
+        cursor.insertText(added);
+    };
+    ASSERT_GE(edit.document()->firstBlock().layout()->lineCount(), 3);
+    const struct {
+        const char* what;
+        std::function<void()> apply;
+    } edits[] = {
+        {"a space splits the second line's first word: its head moves up",
+         [&] { replace(lineStart(0, 1) + 2, 0, " "); }},
+        {"the space goes again: the joined word moves down",
+         [&] { replace(lineStart(0, 1) - 1, 1, ""); }},
+        {"a long word typed at a line's start pushes the line down",
+         [&] { replace(lineStart(0, 2), 0, "incomprehensibilities "); }},
+        {"a Chinese character deleted at a line's start", [&] { replace(lineStart(1, 1), 1, ""); }},
+        {"a comma typed at a line's start", [&] { replace(lineStart(1, 1), 0, "，"); }},
+        {"typing at the end", [&] { QTest::keyClicks(&edit, "xyz"); }},
+    };
+    for (const auto& e : edits) {
+        e.apply();
+        EXPECT_TRUE(WaitFor([&] { return shown() == fresh(); }, 1000)) << e.what;
+    }
+    QApplication::setCursorFlashTime(flashTime);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(StatisticsWindowQtTest, ShownDockedWithTheFocusLeftInTheEditor) {
     ui.showWindow(kMainWindow);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ui.mainWindow()));
     ui.editor().setText(G("ab，12\r\n汉字"));
-    statistics.onTextChanged();
+    statistics.onTextChanged(ui.editor().text());
     EXPECT_EQ(GbkToUtf8(ui.statusText(0)), "当前字数：  5");
     EXPECT_EQ(GbkToUtf8(ui.text(box)),
               "字数统计\r\n汉字数量：3\r\n英文数量：2\r\n符号数量：2\r\n数字数量：2\r\n段落数："

@@ -96,7 +96,7 @@ struct FailingDisk : BackupApp {
     FailingDisk() { onMemory.writing.on = true; }
     void keystroke(const std::string& gbk) {
         editor.setText(editor.text() + gbk);
-        backup.onTextChanged();
+        backup.onTextChanged(editor.text());
     }
 };
 

@@ -72,12 +72,20 @@ TEST(StatisticsWindow, StaysDockedAsTheMainWindowMovesAndResizes) {
     EXPECT_TRUE(t.docked());
 }
 
-TEST(StatisticsWindow, AClickOnTheStatusBarShowsIt) {
+TEST(StatisticsWindow, AClickOnTheStatusBarShowsItAndTheMenuItemHidesItAgain) {
     Writing t;
     t.ui.fire({kMainWindow, "状态条1", EventKind::LeftPress});
     EXPECT_TRUE(t.shown());
     EXPECT_TRUE(t.docked());
     EXPECT_EQ(t.ui.focused(), "编辑框1");
+    EXPECT_TRUE(t.ui.isMenuChecked("开始/字数统计"));
+    EXPECT_TRUE(t.ui.isChecked("显示统计"));
+    EXPECT_EQ(t.ini("软件设置", "显示统计"), "假") << "the click alone stores nothing";
+
+    t.ui.chooseMenu("开始/字数统计");
+    EXPECT_FALSE(t.shown());
+    EXPECT_FALSE(t.ui.isMenuChecked("开始/字数统计"));
+    EXPECT_FALSE(t.ui.isChecked("显示统计"));
 }
 
 TEST(StatisticsWindow, AlwaysOnTopFollowsTheMainWindow) {

@@ -105,34 +105,35 @@ struct Reference {
     }
 };
 
+// No lone lead byte: removing a space next to one would join bytes the long way.
+const std::string kPieces[] = {"汉",
+                               "字",
+                               "，",
+                               "　",
+                               "a",
+                               "Z",
+                               "7",
+                               " ",
+                               "\r",
+                               "\n",
+                               "\r\n",
+                               "\t",
+                               "\x7F",
+                               "\x80",
+                               "\xFF",
+                               "\x81\x41",
+                               "\xFD\x9C",
+                               "\xA9\x96",
+                               "\x81\x30\x81\x30",
+                               "\x94\x39\xFC\x38",
+                               "ＡＢ"};
+
 TEST(WordStatistics, OnePassAgreesWithTheLongWayOnMixedTexts) {
-    // No lone lead byte: removing a space next to one would join bytes the long way.
-    const std::string pieces[] = {"汉",
-                                  "字",
-                                  "，",
-                                  "　",
-                                  "a",
-                                  "Z",
-                                  "7",
-                                  " ",
-                                  "\r",
-                                  "\n",
-                                  "\r\n",
-                                  "\t",
-                                  "\x7F",
-                                  "\x80",
-                                  "\xFF",
-                                  "\x81\x41",
-                                  "\xFD\x9C",
-                                  "\xA9\x96",
-                                  "\x81\x30\x81\x30",
-                                  "\x94\x39\xFC\x38",
-                                  "ＡＢ"};
     std::mt19937 random(20261211);
-    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(kPieces) - 1);
     for (int round = 0; round < 500; ++round) {
         std::string text;
-        for (int i = round % 40; i > 0; --i) text += pieces[pick(random)];
+        for (int i = round % 40; i > 0; --i) text += kPieces[pick(random)];
         SCOPED_TRACE(text);
         const WordStatistics s(text);
         const Reference r(text);
@@ -141,6 +142,39 @@ TEST(WordStatistics, OnePassAgreesWithTheLongWayOnMixedTexts) {
                   std::to_string(r.chineseBytes / 2) + (r.chineseBytes % 2 ? ".5" : ""));
         EXPECT_EQ(s.letters(), r.letters);
         EXPECT_EQ(s.digits(), r.digits);
+    }
+}
+
+// Counting only the lines an edit touched must give what a count of the whole text gives,
+// after every edit of a long run: edits that cut characters, split or join CR LF, touch
+// either end, replace everything or nothing, on texts longer than a compared block.
+TEST(WordStatistics, CountsCarriedAcrossEditsEqualAWholeCount) {
+    std::mt19937 random(20261213);
+    const auto below = [&random](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n)(random);
+    };
+    const auto pieces = [&](std::size_t n) {
+        std::string text;
+        for (std::size_t i = 0; i < n; ++i) text += kPieces[below(std::size(kPieces) - 1)];
+        return text;
+    };
+    for (int round = 0; round < 60; ++round) {
+        std::string text = pieces(below(60));
+        if (round % 4 == 0) text += std::string(9000 + below(100), round % 8 ? 'a' : '\n');
+        if (round % 4 == 1) text = pieces(2000) + text;
+        WordStatistics counts(text);
+        for (int edit = 0; edit < 40; ++edit) {
+            const std::string was = text;
+            const std::size_t at = below(text.size());
+            const std::size_t cut = below(std::min<std::size_t>(text.size() - at, 6));
+            std::string added =
+                below(3) == 0 ? std::string(1, static_cast<char>(below(255))) : pieces(below(3));
+            if (edit == 17) added = pieces(5);
+            text.replace(edit == 17 ? 0 : at, edit == 17 ? text.size() : cut, added);
+            SCOPED_TRACE(::testing::Message() << "round " << round << ", edit " << edit);
+            counts = WordStatistics(counts, was, text);
+            ASSERT_EQ(counts, WordStatistics(text));
+        }
     }
 }
 

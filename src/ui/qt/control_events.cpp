@@ -82,7 +82,19 @@ void ControlEvents::connectSignals(QWidget& widget, const ControlSpec& spec) {
     }
 }
 
+// Every event of every control passes here (paints too); only these are ever reported.
 bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+            break;
+        default:
+            return false;
+    }
     const std::string control = watched->property(kControlProperty).toByteArray().toStdString();
     const auto kind = static_cast<ControlKind>(watched->property(kKindProperty).toInt());
     if (kind == ControlKind::LineEdit) reportEditBoxEntry(control, *event);

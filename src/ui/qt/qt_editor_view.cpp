@@ -1,7 +1,9 @@
 #include "ui/qt/qt_editor_view.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -9,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "ui/qt/ink_contrast.h"
@@ -17,6 +20,9 @@
 
 namespace kalamo {
 namespace {
+
+// A paragraph longer than this is shaped afresh each time, to bound the memory kept.
+constexpr int kLongestShapedBlock = 1 << 16;
 
 int DocumentLength(const QTextDocument& document) {
     return document.characterCount() - 1;
@@ -32,6 +38,15 @@ QString AsSelectedText(const std::u16string& units) {
     return text;
 }
 
+// A layout frees the glyphs it kept only at its next layout or paint, which a paragraph the
+// caret left may never get: a paint that clips everything away frees them now.
+void DropKeptShaping(QTextLayout& layout) {
+    layout.setCacheEnabled(false);
+    QImage nowhere(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&nowhere);
+    layout.draw(&painter, QPointF(0, 1e6), {}, QRectF(0, 0, 1, 1));
+}
+
 }  // namespace
 
 QtEditorView::QtEditorView(QPlainTextEdit& edit, std::function<void()> changed)
@@ -41,7 +56,59 @@ QtEditorView::QtEditorView(QPlainTextEdit& edit, std::function<void()> changed)
     setFontSize(fontSize_);
     connect(edit_.document(), &QTextDocument::contentsChange, this,
             &QtEditorView::onContentsChange);
+    // Qt repaints a whole paragraph after an edit inside it; only the lines the edit can
+    // have moved are repainted instead (the document's change signal comes before its
+    // layout, the "changed" signal after it).
+    QAbstractTextDocumentLayout* layout = edit_.document()->documentLayout();
+    disconnect(layout, &QAbstractTextDocumentLayout::updateBlock, nullptr, nullptr);
+    connect(layout, &QAbstractTextDocumentLayout::updateBlock, this,
+            &QtEditorView::repaintChangedLines);
+    connect(edit_.document(), &QTextDocument::contentsChanged, this, [this] { changedAt_ = -1; });
+    shaped_.fill(QTextCursor(edit_.document()));
+    connect(&edit_, &QPlainTextEdit::cursorPositionChanged, this,
+            &QtEditorView::keepCaretBlockShaped);
+    keepCaretBlockShaped();
     resync();
+}
+
+// A text layout throws its glyphs away after each use, so every key would shape the paragraph
+// being typed into four times (for the layout, the caret's place, the paint and the caret's
+// paint) and the paragraphs touching it once more for each paint of the line. Keeping the
+// glyphs of the caret's paragraph and its neighbours shapes them once per edit.
+void QtEditorView::keepCaretBlockShaped() {
+    const QTextBlock caret = edit_.textCursor().block();
+    const std::array<QTextBlock, 3> wanted{caret.previous(), caret, caret.next()};
+    for (const QTextCursor& kept : shaped_) {
+        const QTextBlock block = kept.block();
+        if (block.isValid() && block.layout() && block.layout()->cacheEnabled() &&
+            std::find(wanted.begin(), wanted.end(), block) == wanted.end())
+            DropKeptShaping(*block.layout());
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (!wanted[i].isValid() || !wanted[i].layout()) continue;
+        wanted[i].layout()->setCacheEnabled(wanted[i].length() <= kLongestShapedBlock);
+        shaped_[i].setPosition(wanted[i].position());
+    }
+}
+
+// Lines break greedily from the paragraph's start, so an edit can change only the line that
+// now holds it, the one before (a word pulled up or pushed down) and those after.
+void QtEditorView::repaintChangedLines(const QTextBlock& block) {
+    int from = block.position();
+    const int at = changedAt_ - block.position();
+    if (changedAt_ >= 0 && at >= 0 && at < block.length()) {
+        const QTextLayout* layout = block.layout();
+        const QTextLine line = layout->lineForTextPosition(at);
+        if (line.isValid() && line.lineNumber() > 0)
+            from += layout->lineAt(line.lineNumber() - 1).textStart();
+    }
+    QTextCursor first(edit_.document());
+    first.setPosition(from);
+    QTextCursor last(edit_.document());
+    last.setPosition(block.position() + block.length() - 1);
+    const int top = edit_.cursorRect(first).top() - 1;
+    const int bottom = edit_.cursorRect(last).bottom() + 1;
+    edit_.viewport()->update(0, top, edit_.viewport()->width(), bottom - top + 1);
 }
 
 QString QtEditorView::documentUnits(std::size_t from, std::size_t to) const {
@@ -73,6 +140,7 @@ void QtEditorView::resync() {
 }
 
 void QtEditorView::onContentsChange(int position, int removed, int added) {
+    changedAt_ = position;
     if (quiet_) return;
     const int length = DocumentLength(*edit_.document());
     // The document may count its final, invisible block end in both the removed and the

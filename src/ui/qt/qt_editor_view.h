@@ -4,12 +4,15 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
+#include <QTextCursor>
+#include <array>
 #include <functional>
 
 #include "ui/editor_view.h"
 #include "ui/qt/gbk_mirror.h"
 
 class QPlainTextEdit;
+class QTextBlock;
 
 namespace kalamo {
 
@@ -76,11 +79,15 @@ class QtEditorView : public QObject, public EditorView {
     void insertAtSelection(const QString& text);
     void startPictureGround();
     void paintPictureGround(const QRect& area);
+    void keepCaretBlockShaped();
+    void repaintChangedLines(const QTextBlock& block);
 
     QPlainTextEdit& edit_;
     std::function<void()> changed_;
     GbkMirror mirror_;
-    bool quiet_ = false;  // the caller updates the mirror itself
+    bool quiet_ = false;                 // the caller updates the mirror itself
+    std::array<QTextCursor, 3> shaped_;  // in the paragraphs whose shaping is kept
+    int changedAt_ = -1;                 // where the edit being laid out starts
     int fontSize_ = 16;
     Colour textColour_ = 0;
     Colour backColour_ = 0xFFFFFF;
