@@ -14,11 +14,6 @@ ControlSpec InPage(ControlSpec c) {
     return c;
 }
 
-ControlSpec Hidden(ControlSpec c) {
-    c.visible = false;
-    return c;
-}
-
 ControlSpec Large(ControlSpec c, int textHeight) {
     c.textHeight = textHeight;
     return c;

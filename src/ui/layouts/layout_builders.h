@@ -17,6 +17,11 @@ inline ControlSpec Control(std::string name, ControlKind kind, Rect place, std::
     return c;
 }
 
+inline ControlSpec Hidden(ControlSpec c) {
+    c.visible = false;
+    return c;
+}
+
 // A tool window of the given size, named by its caption.
 inline WindowSpec ToolWindow(const char* caption, int width, int height) {
     WindowSpec w;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "ui/layouts/layout_builders.h"
 #include "ui/layouts/window_layout.h"
 
 namespace kalamo {
@@ -26,11 +27,6 @@ ControlSpec C(std::string name, K kind, std::string parent, Rect place, std::str
     c.parent = std::move(parent);
     c.place = place;
     c.text = std::move(text);
-    return c;
-}
-
-ControlSpec Hidden(ControlSpec c) {
-    c.visible = false;
     return c;
 }
 
