@@ -7,7 +7,7 @@ convert -size 1200x900 gradient:'#fbeed3'-'#bcd4e6' \
   -fill '#e9b872' -draw 'circle 980,260 980,150' \
   -fill '#9fc1a8' -draw 'rectangle 0,640 1200,900' "$picture"
 # A folder that has run before, with black text.
-printf '[软件设置]\n编辑框背景=%s\n高度=838\n宽度=1119\n[文本设置]\nfirst=真\n文本颜色=黑色\n' "$picture" |
+printf '[软件设置]\n编辑框背景=%s\n高度=838\n宽度=1119\n[文本设置]\nfirst=真\n文本颜色=1\n' "$picture" |
   iconv -f UTF-8 -t GB18030 >"$E2E_DIR/setting.ini"
 mkdir -p "$XDG_CONFIG_HOME/kalamo"
 printf '[kalamo]\ndizhi=%s\n' "$E2E_DIR" >"$XDG_CONFIG_HOME/kalamo/machine.ini"
@@ -21,6 +21,7 @@ xdotool key Return Return
 xdotool type --delay 40 "窗外的雨下了一整夜。她把灯调暗，听着屋檐滴水的声音。"
 sleep 1
 shot "background-picture"
+import -window "$MAIN_WID" "$E2E_ARTIFACTS/background-picture-window.png" 2>/dev/null || true
 # Right of the text, the screen shows the picture's own pixel at that place of the window.
 read -r wx wy < <(xdotool getwindowgeometry "$MAIN_WID" |
   awk '/Position/ {split($2, p, ","); print p[1], p[2]}')
