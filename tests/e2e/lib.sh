@@ -88,6 +88,11 @@ shot() {
   import -window root "$E2E_ARTIFACTS/$1.png" 2>/dev/null
 }
 
+# shot_window NAME: the main window alone, as the pictures in docs/ show it.
+shot_window() {
+  import -window "$MAIN_WID" "$E2E_ARTIFACTS/$1-window.png" 2>/dev/null || true
+}
+
 wait_exit() {
   local limit=${1:-10}
   for _ in $(seq 1 $((limit * 10))); do

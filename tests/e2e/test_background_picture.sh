@@ -21,7 +21,7 @@ xdotool key Return Return
 xdotool type --delay 40 "窗外的雨下了一整夜。她把灯调暗，听着屋檐滴水的声音。"
 sleep 1
 shot "background-picture"
-import -window "$MAIN_WID" "$E2E_ARTIFACTS/background-picture-window.png" 2>/dev/null || true
+shot_window "background-picture"
 # Right of the text, the screen shows the picture's own pixel at that place of the window.
 read -r wx wy < <(xdotool getwindowgeometry "$MAIN_WID" |
   awk '/Position/ {split($2, p, ","); print p[1], p[2]}')

@@ -42,6 +42,7 @@ open_settings() {
 start_kalamo
 open_settings
 shot "settings-panel-functions"
+shot_window "settings-panel-functions"
 points=$(stored_points)
 [ "$points" = "$expected" ] || fail "setting.ini holds $points points, not $expected"
 grep -q "^fen=$expected\$" "$XDG_CONFIG_HOME/kalamo/machine.ini" ||
@@ -52,6 +53,7 @@ for page in 1 2 3; do
   click_at $((298 + 72 * page)) 250  # the tabs, about 72 pixels apart
   sleep 0.5
   shot "settings-panel-page-$page"
+  shot_window "settings-panel-page-$page"
 done
 kill "$KALAMO_PID"
 wait "$KALAMO_PID" 2>/dev/null || true
