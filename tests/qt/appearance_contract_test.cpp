@@ -2,6 +2,7 @@
 // implementation alike; then what only the real widgets can show: the painted colours.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,4 +117,22 @@ TEST_F(QtLooks, DisabledTextsAndScrollBarsFollowTheColours) {
 }
 
 }  // namespace
+// Painted in their colours, the buttons still show their whole caption at the program's face.
+TEST(QtButtonCaptions, StyledButtonsShowTheirWholeCaption) {
+    const QFont saved = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 9));
+    {
+        QtUiFacade ui;
+        ui.showWindow(kMainWindow);
+        for (const ControlSpec& c : MainWindowLayout().controls) {
+            if (c.kind != ControlKind::Button) continue;
+            ui.setStateBackColour(c.name, ButtonState::Normal, Rgb(0, 0, 0));
+            auto* button = qobject_cast<QPushButton*>(ui.mainWindow().widget(c.name));
+            ASSERT_NE(button, nullptr);
+            EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+        }
+    }
+    QApplication::setFont(saved);
+}
+
 }  // namespace kalamo::test

@@ -42,7 +42,7 @@ void Restyle(QPushButton& button) {
     // Hot after focused: the state under the mouse wins, as it shows what a click will hit.
     button.setStyleSheet(
         QStringLiteral("QPushButton{background-color:%1;color:%2;border:1px solid %3;"
-                       "border-radius:3px;padding:2px 6px;}"
+                       "border-radius:3px;padding:1px;}"
                        "QPushButton:focus{background-color:%4;color:%5;border-color:%6;}"
                        "QPushButton:hover{background-color:%7;color:%8;}"
                        "QPushButton:pressed{background-color:%9;}"
