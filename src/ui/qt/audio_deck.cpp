@@ -3,8 +3,6 @@
 #include <QAudioDevice>
 #include <QAudioInput>
 #include <QAudioOutput>
-#include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QMediaCaptureSession>
@@ -13,6 +11,7 @@
 #include <QMediaPlayer>
 #include <QMediaRecorder>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
@@ -21,6 +20,7 @@ namespace {
 
 // The recorder finishes its file after stop() returns; it gets this long to do so.
 constexpr int kFinishMilliseconds = 2000;
+constexpr qint64 kCopyChunk = 1 << 20;
 
 }  // namespace
 
@@ -28,12 +28,14 @@ AudioDeck::AudioDeck() = default;
 
 AudioDeck::~AudioDeck() {
     if (recorder_) recorder_->stop();
-    QFile::remove(capturePath());
 }
 
-QString AudioDeck::capturePath() const {
-    return QDir::temp().filePath(
-        QStringLiteral("kalamo-capture-%1.wav").arg(QCoreApplication::applicationPid()));
+// In a folder of our own (mode 0700, removed with the deck), so another account can neither
+// read a capture nor plant a link where it is written. Empty when no such folder can be made.
+QString AudioDeck::capturePath() {
+    if (!captureDir_) captureDir_ = std::make_unique<QTemporaryDir>();
+    return captureDir_->isValid() ? captureDir_->filePath(QStringLiteral("capture.wav"))
+                                  : QString();
 }
 
 bool AudioDeck::IsWaveFile(const QString& path) {
@@ -46,8 +48,9 @@ bool AudioDeck::IsWaveFile(const QString& path) {
 bool AudioDeck::startRecording() {
     if (recording_) stopRecording();
     captured_ = false;
-    QFile::remove(capturePath());
-    if (QMediaDevices::defaultAudioInput().isNull()) return false;
+    const QString capture = capturePath();
+    if (capture.isEmpty() || QMediaDevices::defaultAudioInput().isNull()) return false;
+    QFile::remove(capture);
     if (!recorder_) {
         session_ = std::make_unique<QMediaCaptureSession>();
         input_ = std::make_unique<QAudioInput>();
@@ -57,7 +60,7 @@ bool AudioDeck::startRecording() {
         recorder_->setMediaFormat(QMediaFormat(QMediaFormat::Wave));
         recorder_->setQuality(QMediaRecorder::HighQuality);
     }
-    recorder_->setOutputLocation(QUrl::fromLocalFile(capturePath()));
+    recorder_->setOutputLocation(QUrl::fromLocalFile(capture));
     recorder_->record();
     recording_ = recorder_->recorderState() == QMediaRecorder::RecordingState ||
                  recorder_->error() == QMediaRecorder::NoError;
@@ -88,8 +91,11 @@ bool AudioDeck::saveRecording(const QString& path) {
     captured_ = false;
     QFile capture(capturePath());
     QSaveFile out(path);
-    const bool saved = capture.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly) &&
-                       out.write(capture.readAll()) >= 0 && out.commit();
+    // Copied a piece at a time: an hour's recording need not sit in memory.
+    bool saved = capture.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
+    for (QByteArray piece; saved && !(piece = capture.read(kCopyChunk)).isEmpty();)
+        saved = out.write(piece) == piece.size();
+    saved = saved && capture.error() == QFileDevice::NoError && out.commit();
     capture.remove();
     return saved;
 }

@@ -8,6 +8,7 @@ class QAudioOutput;
 class QMediaCaptureSession;
 class QMediaPlayer;
 class QMediaRecorder;
+class QTemporaryDir;
 
 namespace kalamo {
 
@@ -33,8 +34,9 @@ class AudioDeck {
     static bool IsWaveFile(const QString& path);
 
   private:
-    QString capturePath() const;
+    QString capturePath();
 
+    std::unique_ptr<QTemporaryDir> captureDir_;
     std::unique_ptr<QMediaCaptureSession> session_;
     std::unique_ptr<QAudioInput> input_;
     std::unique_ptr<QMediaRecorder> recorder_;
