@@ -16,6 +16,8 @@ std::string In(const char* control) {
 }
 
 const char kUnreadable[] = "传输文件过大或无法读取，没有接收";
+// Older than any write in progress, even in a folder shared by several copies.
+constexpr int kStaleSeconds = 60;
 
 }  // namespace
 
@@ -52,6 +54,8 @@ void TransferWindow::OnSendClicked(bool enciphered) {
     // Polling for a file that was never written would report a transfer that never was.
     if (!prepareFolder() || !k_.s.files.replaceEntry(filePath(), bytes))
         return status("发送失败：无法写入传输文件，请检查K穿越的传输文件夹");
+    // A sender killed between writing and renaming left its temporary behind.
+    k_.s.files.removeStaleTemporaries(filePath(), kStaleSeconds);
     status(
         "建立连接成功，请打开接收方的K穿越功能并选择接收。传输结束前不要关闭本窗口。"
         "传输失败可以再试一次");

@@ -1,5 +1,6 @@
 #include "lists/transfer_window.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -318,4 +319,21 @@ TEST(TransferPrivateFolder, FolderFromTheEnvironment) {
 }
 
 }  // namespace
+// A sender killed between writing its temporary and renaming it left the temporary behind;
+// the next send takes it away, and leaves one another copy may be writing now.
+TEST_F(TransferTest, ASendSweepsTemporariesAKilledSenderLeft) {
+    const std::string stale = shared.path() + "/." + reinterpret_cast<const char*>(u8"k穿越.txt") +
+                              ".tmp123",
+                      fresh = stale + "4";
+    Spit(stale, "half a text");
+    Spit(fresh, "being written");
+    const struct timespec old[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, stale.c_str(), old, 0), 0);
+    sender.a->editor.setText("text");
+    sender.send(false);
+    EXPECT_EQ(sender.status(), kWaiting);
+    EXPECT_NE(access(stale.c_str(), F_OK), 0);
+    EXPECT_EQ(access(fresh.c_str(), F_OK), 0);
+}
+
 }  // namespace kalamo::test
