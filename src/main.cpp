@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/kalamo_app.h"
+#include "base/version.h"
 #include "core/settings_store.h"
 #include "platform/linux/linux_file_system.h"
 #include "platform/linux/linux_process_paths.h"
@@ -38,6 +39,9 @@ struct Run {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setApplicationName("kalamo");
+    application.setApplicationVersion(KALAMO_VERSION);
+    // Ties the window to the installed desktop entry (its icon and name on Wayland docks).
+    QGuiApplication::setDesktopFileName(KALAMO_APP_ID);
     kalamo::QtUi qt;
     // Only the first argument counts: the path of a text file to open at start-up.
     std::vector<std::string> args;

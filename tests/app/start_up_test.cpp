@@ -39,6 +39,7 @@ TEST(StartUp, FreshFolderRunsTheWizardAndStoresThePanelDefaults) {
     EXPECT_EQ(t.ini("软件设置", "最后一次登录"), DayStamp(t.clock.time));
     EXPECT_EQ(t.ui.windowCaption(kMainWindow), "Kalamo7—高效率写作工具 v7.3 简单·不简单");
     EXPECT_EQ(t.ui.text("版本标签"), t.ui.windowCaption(kMainWindow));
+    EXPECT_EQ(t.ui.text("当前版本显示"), "当前版本号：7.3.730");
     EXPECT_EQ(t.ui.trayTip(), "Kalamo—高效率写作工具");
     EXPECT_EQ(t.ui.hotkeyKeys(), (std::vector<int>{119, 120, 112, 115}));
     EXPECT_TRUE(t.ui.dropTargetRegistered());

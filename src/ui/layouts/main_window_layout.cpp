@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/version.h"
 #include "ui/layouts/layout_builders.h"
 #include "ui/layouts/window_layout.h"
 
@@ -17,6 +18,9 @@ const ResizeGrip kResizeGrips[8] = {
 };
 
 namespace {
+
+const char kTitleText[] =
+    "Kalamo" KALAMO_VERSION_MAJOR "—高效率写作工具 v" KALAMO_VERSION_MAJOR_MINOR " 简单·不简单";
 
 using K = ControlKind;
 
@@ -76,8 +80,7 @@ std::string EditorHelpText() {
 
 void AddTopLevel(std::vector<ControlSpec>& v) {
     v.push_back(C("背景", K::PictureBox, {}, {0, 0, 1120, 64}));
-    v.push_back(C("标题栏", K::TransparentLabel, {}, {9, 0, 1031, 32},
-                  "Kalamo7—高效率写作工具 v7.3 简单·不简单"));
+    v.push_back(C("标题栏", K::TransparentLabel, {}, {9, 0, 1031, 32}, kTitleText));
     v.push_back(C("最小化按钮1", K::TransparentLabel, {}, {1070, 3, 16, 24}, "__"));
     v.push_back(C("关闭按钮", K::TransparentLabel, {}, {1094, 6, 24, 24}, "×"));
     v.push_back(C("开始按钮", K::PictureBox, {}, {8, 40, 20, 16}));
@@ -192,7 +195,7 @@ void AddTaskPage(std::vector<ControlSpec>& v) {
 void AddSupportPage(std::vector<ControlSpec>& v) {
     const std::string p = "技术支持";
     v.push_back(C("版本标签", K::Label, p, {33, 32, 520, 20}, "版本"));
-    v.push_back(C("当前版本显示", K::Label, p, {32, 53, 180, 20}, "当前版本号：7.3.730"));
+    v.push_back(C("当前版本显示", K::Label, p, {32, 53, 180, 20}, "当前版本号：" KALAMO_VERSION));
     v.push_back(C("最新版本显示", K::Label, p, {216, 53, 240, 20}, "获取最新版本失败"));
     v.push_back(C("博客渠道更新按钮", K::Button, p, {463, 52, 100, 24}, "下载最新版本"));
     v.push_back(C("更好使用标签", K::Label, p, {33, 83, 100, 20}, "更好使用"));
@@ -219,7 +222,7 @@ void AddSupportPage(std::vector<ControlSpec>& v) {
 WindowSpec BuildMainWindow() {
     WindowSpec w;
     w.name = kMainWindow;
-    w.caption = "Kalamo7—高效率写作工具 v7.3 简单·不简单";
+    w.caption = kTitleText;
     w.place = {50, 50, 1119, 838};
     w.frameless = true;
     AddTopLevel(w.controls);
