@@ -27,6 +27,7 @@ id=$(basename "$desktop" .desktop)
 has usr/bin/kalamo
 has "usr/share/metainfo/$id.metainfo.xml"
 has usr/share/man/man1/kalamo.1.gz
+has usr/share/man/zh_CN/man1/kalamo.1.gz
 has usr/share/doc/kalamo/user-guide.html
 has "usr/share/icons/hicolor/scalable/apps/$id.svg"
 for size in 16 24 32 48 64 128 256 512; do has "usr/share/icons/hicolor/${size}x$size/apps/$id.png"; done
@@ -64,12 +65,13 @@ done
 version=$(sed -nE 's/^project\(kalamo VERSION ([0-9.]+).*/\1/p' "$repo/CMakeLists.txt")
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version $(dpkg-deb -f "$deb" Version)"
 grep -q "<release version=\"$version\"" "$meta" || fail "the metadata's release is not $version"
-zcat "$root/usr/share/man/man1/kalamo.1.gz" | head -n1 | grep -qF "Kalamo $version" ||
-  fail "the man page names another version"
-if command -v man >/dev/null; then
-  warnings=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/kalamo.1.gz" 2>&1 >/dev/null)
-  [ -z "$warnings" ] || fail "the man page: $warnings"
-fi
+for page in "$root"/usr/share/man/man1/kalamo.1.gz "$root"/usr/share/man/zh_CN/man1/kalamo.1.gz; do
+  zcat "$page" | head -n1 | grep -qF "Kalamo $version" || fail "$page names another version"
+  if command -v man >/dev/null; then
+    warnings=$(LANG=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "$page: $warnings"
+  fi
+done
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends == *libqt6widgets6* && $depends == *libc6* ]] || fail "dependencies not computed: $depends"
 
