@@ -6,6 +6,10 @@
 # With KALAMO_INSTALLED_MODE=1 it also checks that the installed copy keeps its files in the
 # user's folders: the wizard done once, the second start goes straight to the main window, and
 # the typed text lands in ~/.local/share/kalamo/备份/.
+if [ "$(id -u)" != 0 ]; then
+  echo "SKIP: only root can start the installed program as another user (nobody)"
+  exit 77
+fi
 E2E_FIRST_RUN=1
 source "$(dirname "$0")/lib.sh"
 repo=$(cd "$(dirname "$0")/../.." && pwd)
