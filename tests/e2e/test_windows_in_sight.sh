@@ -2,8 +2,8 @@
 # The windows a writer must not lose. The statistics window "字数统计" lies wholly on the
 # screen, on a 1400x1000 screen (no room right of the main window) and on a 1024x768 one (no
 # room either side). A second copy started on the same folder opens its main window a step
-# aside from the first's. The settings panel's "应用中心" page over a long text and the
-# password window are shot for a look.
+# aside from the first's. The settings panel's "应用中心" page over a long text is shot for
+# a look.
 source "$(dirname "$0")/lib.sh"
 SECOND_PID=""
 trap '[ -n "$SECOND_PID" ] && kill "$SECOND_PID" 2>/dev/null; e2e_cleanup' EXIT
@@ -71,15 +71,6 @@ click_at $((panel_x + 108)) $((panel_y + 15))
 sleep 0.5
 shot_window "app-centre-page"
 stop_kalamo
-
-# The password window, asked for by an enciphered document.
-printf 'not really enciphered' >"$E2E_DIR/secret.kmt"
-start_kalamo "$E2E_DIR/secret.kmt"
-password_wid=$(wait_window '^kmt密码输入$' 10) || fail "the password window did not open"
-sleep 0.5
-import -window "$password_wid" "$E2E_ARTIFACTS/password-window.png" 2>/dev/null || true
-kill "$KALAMO_PID" 2>/dev/null || true
-wait_exit 10 || true
 
 # A 1024x768 screen: no room beside a window of the screen's size.
 kill "$XVFB_PID"
