@@ -81,18 +81,26 @@ TEST(StatisticsWindowQtTest, EveryLineOfTheCountsStandsWhole) {
 }
 
 // Minimised with the main window, and back with it; one the program hid meanwhile stays hidden.
+// Meanwhile the program still finds them open, so that nothing treats them as new.
 TEST(StatisticsWindowQtTest, GoesAndComesBackWithTheMainWindow) {
     QtUiFacade ui;
     ui.showWindow(kMainWindow);
     ui.showWindow(kStatisticsWindow);
     ui.showWindow(kFindWindow);
+    ui.showWindow(kTransferWindow);
     ui.setWindowState(kMainWindow, WindowState::Minimised);
-    EXPECT_FALSE(ui.isWindowVisible(kStatisticsWindow));
-    EXPECT_FALSE(ui.isWindowVisible(kFindWindow));
+    for (const char* name : {kStatisticsWindow, kFindWindow, kTransferWindow}) {
+        EXPECT_FALSE(ui.window(name)->isVisible()) << GbkToUtf8(name);
+        EXPECT_TRUE(ui.isWindowVisible(name)) << GbkToUtf8(name);
+    }
     ui.hideWindow(kFindWindow);
-    ui.setWindowState(kMainWindow, WindowState::Normal);
-    EXPECT_TRUE(ui.isWindowVisible(kStatisticsWindow));
+    ui.closeWindow(kTransferWindow);
     EXPECT_FALSE(ui.isWindowVisible(kFindWindow));
+    EXPECT_FALSE(ui.isWindowVisible(kTransferWindow));
+    ui.setWindowState(kMainWindow, WindowState::Normal);
+    EXPECT_TRUE(ui.window(kStatisticsWindow)->isVisible());
+    EXPECT_FALSE(ui.window(kFindWindow)->isVisible());
+    EXPECT_FALSE(ui.window(kTransferWindow)->isVisible());
 }
 
 }  // namespace

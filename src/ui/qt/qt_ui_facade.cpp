@@ -313,9 +313,10 @@ void QtUiFacade::followMainWindow(bool minimised) {
     }
 }
 
+// A window gone with the minimised main window is still open: what it holds stays as it is.
 bool QtUiFacade::isWindowVisible(const std::string& name) const {
     LayoutWindow* w = window(name);
-    return w && w->isVisible();
+    return w && (w->isVisible() || hiddenWithMain_.count(w));
 }
 
 // What QDialog::exec does, for a window that is not a dialog: application-modal, and a local
@@ -350,7 +351,7 @@ void QtUiFacade::keepAboveMain(LayoutWindow& w) const {
 }
 
 void QtUiFacade::closeWindow(const std::string& name) {
-    if (LayoutWindow* w = window(name)) w->close();
+    if (LayoutWindow* w = window(name); w && w->close()) hiddenWithMain_.erase(w);
 }
 
 void QtUiFacade::cancelClose(const std::string& name) {
