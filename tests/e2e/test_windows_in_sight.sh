@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The windows a writer must not lose. The statistics window "字数统计" lies wholly on the
 # screen, on a 1400x1000 screen (no room right of the main window) and on a 1024x768 one (no
-# room either side). A second copy started on the same folder opens its main window a step
-# aside from the first's. The settings panel's "应用中心" page over a long text is shot for
-# a look.
+# room either side), and goes when the main window is minimised. A second copy started on
+# the same folder opens its main window a step aside from the first's. The settings panel's
+# "应用中心" page over a long text is shot for a look.
 source "$(dirname "$0")/lib.sh"
 SECOND_PID=""
 trap '[ -n "$SECOND_PID" ] && kill "$SECOND_PID" 2>/dev/null; e2e_cleanup' EXIT
@@ -59,6 +59,13 @@ shot "second-copy-aside"
 kill "$SECOND_PID"
 wait "$SECOND_PID" 2>/dev/null || true
 SECOND_PID=""
+
+# The minimise button takes the statistics window away with the main window (bringing both
+# back needs a window manager or a tray, which this server has not).
+click_at $(($(place "$MAIN_WID" | cut -d' ' -f3) - 41)) 14
+sleep 0.5
+xdotool search --all --onlyvisible --pid "$KALAMO_PID" --name '^字数统计$' >/dev/null &&
+  fail "the statistics window stayed when the main window was minimised"
 stop_kalamo
 
 # The settings panel over a long text, on its "应用中心" page.
