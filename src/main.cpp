@@ -7,9 +7,11 @@
 #include "app/kalamo_app.h"
 #include "base/version.h"
 #include "core/settings_store.h"
+#include "platform/linux/copy_slot.h"
 #include "platform/linux/linux_file_system.h"
 #include "platform/linux/linux_process_paths.h"
 #include "platform/linux/linux_process_runner.h"
+#include "platform/linux/linux_transfer_folder.h"
 #include "platform/linux/machine_ini_store.h"
 #include "platform/linux/system_clock.h"
 #include "ui/qt/qt_ui.h"
@@ -22,6 +24,13 @@ struct Run {
         : k(kalamo::Services{qt.facade(), qt.editor(), settings, files, clock, paths, processes},
             std::move(args)) {
         qt.facade().setEventSink(&app.router);
+        k.copyIndex = copy.index();
+    }
+
+    // The user's private folder of running copies, made before anything looks in it.
+    static std::string CopiesFolder(kalamo::FileSystem& files) {
+        const std::string folder = kalamo::PrivateRunFolder();
+        return files.makePrivateFolder(folder) ? folder : std::string();
     }
 
     kalamo::LinuxProcessPaths paths;
@@ -30,6 +39,7 @@ struct Run {
     kalamo::SettingsStore settings{paths, machine, files};
     kalamo::SystemClock clock;
     kalamo::LinuxProcessRunner processes;
+    kalamo::CopySlot copy{CopiesFolder(files)};
     kalamo::Kalamo k;
     kalamo::KalamoApp app{k};
 };

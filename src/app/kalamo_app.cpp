@@ -111,7 +111,7 @@ void KalamoApp::routeControls() {
         window.onSizeChanged();
         statistics.dock();
     });
-    on(kMainWindow, {}, EventKind::Moved, [this] { window.onMoved(); });
+    on(kMainWindow, {}, EventKind::Moved, [this] { statistics.dock(); });
     on(kMainWindow, {}, EventKind::TrayLeftClick, [this] { window.onTrayLeftClick(); });
     on(kMainWindow, {}, EventKind::TrayRightClick, [this] { window.onTrayRightClick(); });
     on(kMainWindow, "开始按钮", EventKind::LeftPress, [this] { k.s.ui.popupMenu(kMenuStart); });

@@ -105,6 +105,23 @@ void StartUp::restoreSize() {
     size.width = width;
     ui.resizeWindow(kMainWindow, size);
     keepOnScreen();
+    stepAsideFromOtherCopies();
+}
+
+// A second copy opening exactly over the first would look like the first one: it opens a
+// step lower and to the right (or back, where the screen ends), one step for each copy.
+void StartUp::stepAsideFromOtherCopies() {
+    if (k_.copyIndex <= 0) return;
+    UiFacade& ui = k_.s.ui;
+    const Rect area = ui.screenArea(kMainWindow);
+    const Rect place = ui.windowGeometry(kMainWindow);
+    const int step = kCopyStep * k_.copyIndex;
+    auto aside = [step](int at, int length, int start, int room) {
+        if (room <= 0 || at + step + length <= start + room) return at + step;
+        return std::max(start, at - step);
+    };
+    ui.moveWindow(kMainWindow, aside(place.x, place.width, area.x, area.width),
+                  aside(place.y, place.height, area.y, area.height));
 }
 
 // A size stored by an older run may be larger than this screen, or the window may sit off

@@ -48,6 +48,7 @@ class StartUp {
     bool runWizard();
     void restoreSize();
     void keepOnScreen();
+    void stepAsideFromOtherCopies();
     void loadOptions();
     void selectLists();
     bool checkPointsMirror();

@@ -46,8 +46,12 @@ void FirstRunWizardWindow::OnViewAgreementClicked() {
     ui.setAlwaysOnTop(kWizardWindow, true);
 }
 
+// The page may be missing, and its message must not open beneath the wizard.
 void FirstRunWizardWindow::OnTutorialClicked() {
+    UiFacade& ui = k_.s.ui;
+    ui.setAlwaysOnTop(kWizardWindow, false);
     pages_.OpenHomePage();
+    ui.setAlwaysOnTop(kWizardWindow, true);
 }
 
 void FirstRunWizardWindow::OnCloseClicked() {

@@ -24,6 +24,9 @@ struct Services {
     ProcessRunner& processes;
 };
 
+// Pixels between the same window of two running copies.
+constexpr int kCopyStep = 32;
+
 struct HotkeyIds {
     int f8 = 0, f9 = 0, f1 = 0, f4 = 0, f6 = 0;
 };
@@ -41,6 +44,9 @@ struct Kalamo {
     HotkeyIds hotkeys;
     bool ending = false;              // the main window is closing; later steps have no effect
     bool endWithoutShutDown = false;  // ended from the first-run wizard: nothing to save
+    // 0 for the first of the user's running copies, 1 for a second one, and so on: a later
+    // copy opens its windows offset from those of the copies before it.
+    int copyIndex = 0;
 };
 
 }  // namespace kalamo

@@ -35,6 +35,12 @@ void TransferWindow::Open() {
         status(FindControl(TransferWindowLayout(), "提示")->text);
         ui.setTimerPeriod(In("时钟1"), 0);
         ui.centreWindow(kTransferWindow);
+        // The copies' windows open where each can be told from the other.
+        if (k_.copyIndex > 0) {
+            const Rect place = ui.windowGeometry(kTransferWindow);
+            const int step = kCopyStep * k_.copyIndex;
+            ui.moveWindow(kTransferWindow, place.x + step, place.y + step);
+        }
     }
     ui.showWindow(kTransferWindow);
 }

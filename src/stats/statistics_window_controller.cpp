@@ -1,5 +1,7 @@
 #include "stats/statistics_window_controller.h"
 
+#include <algorithm>
+
 #include "ui/layouts/main_menus.h"
 #include "ui/layouts/window_layout.h"
 
@@ -41,11 +43,24 @@ void StatisticsWindowController::stampDailyCounts() {
     daily_.stamp(counts_.taskCount());
 }
 
+// Against the main window's right edge, bottoms aligned, where the screen has room for the
+// whole window; else against its left edge; else at the screen's right edge, over the main
+// window. Never below the screen's bottom, where its last line would be lost.
 void StatisticsWindowController::dock() {
     UiFacade& ui = k_.s.ui;
     const Rect main = ui.windowGeometry(kMainWindow);
     const Rect own = ui.windowGeometry(kStatisticsWindow);
-    ui.moveWindow(kStatisticsWindow, main.x + main.width, main.y + main.height - own.height);
+    int x = main.x + main.width;
+    int y = main.y + main.height - own.height;
+    const Rect area = ui.screenArea(kMainWindow);
+    if (area.width > 0 && area.height > 0) {
+        const int right = area.x + area.width;
+        if (x + own.width > right) x = main.x - own.width;
+        if (x < area.x) x = right - own.width;
+        x = std::max(x, area.x);
+        y = std::max(area.y, std::min(y, area.y + area.height - own.height));
+    }
+    ui.moveWindow(kStatisticsWindow, x, y);
 }
 
 // Showing a window activates it; the main window takes the activation back unless it is

@@ -22,7 +22,7 @@ class StatisticsWindowController : public StatisticsWindow {
     void onTextChanged(const std::string& text);
     // The daily keys, from the counts of the last onTextChanged.
     void stampDailyCounts();
-    // Against the main window's right edge, bottoms aligned.
+    // Beside the main window, wholly on its screen.
     void dock();
     // The window never keeps the focus: typing goes to the editor.
     void handFocusBack();

@@ -74,13 +74,6 @@ void MainWindowController::adjust(const char* control, int Rect::*field, int val
     k_.s.ui.setGeometry(control, r);
 }
 
-void MainWindowController::onMoved() {
-    UiFacade& ui = k_.s.ui;
-    Rect main = ui.windowGeometry(kMainWindow);
-    Rect stats = ui.windowGeometry(kStatisticsWindow);
-    ui.moveWindow(kStatisticsWindow, main.x + main.width, main.y + main.height - stats.height);
-}
-
 void MainWindowController::onTitlePressed() {
     k_.s.ui.beginSystemMove(kMainWindow);
 }

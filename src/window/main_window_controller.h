@@ -17,7 +17,6 @@ class MainWindowController : public ControlLayout {
     void layOut() override { onSizeChanged(); }
 
     void onSizeChanged();
-    void onMoved();
     void onTitlePressed();
     void onTitleDoubleClicked();
     void onMinimisePressed();

@@ -280,6 +280,34 @@ TEST(StartUp, WindowFitsOnTheScreen) {
     EXPECT_EQ(place.y, 24);
 }
 
+// A later copy opens a step aside from the copies before it, back up where the screen ends;
+// the size stays the stored one.
+TEST(StartUp, ALaterCopyOpensAStepAside) {
+    const struct {
+        int copy;
+        Rect screen;
+        int x, y;
+    } cases[] = {
+        {0, {0, 0, 1920, 1080}, 50, 50},   {1, {0, 0, 1920, 1080}, 82, 82},
+        {2, {0, 0, 1920, 1080}, 114, 114}, {1, {0, 0, 1200, 1080}, 18, 82},
+        {1, {0, 0, 1119, 838}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        AppFixture t;
+        t.installed();
+        t.ui.screen = c.screen;
+        t.k.copyIndex = c.copy;
+        t.settings.writeSetting("软件设置", "宽度", "1119");
+        t.settings.writeSetting("软件设置", "高度", "838");
+        t.ui.moveWindow(kMainWindow, 50, 50);
+        t.start();
+        const Rect place = t.ui.windowGeometry(kMainWindow);
+        EXPECT_EQ(place.x, c.x) << "copy " << c.copy << " on " << c.screen.width;
+        EXPECT_EQ(place.y, c.y) << "copy " << c.copy << " on " << c.screen.width;
+        EXPECT_EQ(place.width, std::min(1119, c.screen.width));
+    }
+}
+
 TEST(ShutDown, LeavesSettingsReadOnlyAndRemovesTheTray) {
     AppFixture t;
     t.installed();

@@ -5,6 +5,7 @@
 #include "base/gbk.h"
 #include "base/path_text.h"
 #include "ui/layouts/first_run_layouts.h"
+#include "ui/layouts/window_layout.h"
 
 namespace kalamo::test {
 namespace {
@@ -196,6 +197,41 @@ TEST(FirstRunWizard, AnAgreementClosedUnansweredCountsAndTheTutorialOpensTheGuid
     EXPECT_EQ(t.ini("软件设置", "新手1"), "");
     EXPECT_EQ(t.ini("文本设置", "first"), "真");
     EXPECT_TRUE(t.ui.isWindowVisible(kMainWindow));
+}
+
+// Without the guide beside the program, "立即访问" says so in a box that the wizard, always
+// on top, does not cover; the wizard is on top again afterwards.
+TEST(FirstRunWizard, TheMissingGuideIsToldAboveTheWizard) {
+    Wizard t;
+    bool onTopAgain = false;
+    t.script([&](FakeUi& ui) {
+        ui.click(W("保存设置2"));
+        onTopAgain = ui.isAlwaysOnTop(kWizardWindow);
+        ui.fire({kWizardWindow, "关闭按钮", EventKind::LeftPress});
+    });
+    t.start();
+    ASSERT_FALSE(t.ui.messages().empty());
+    const RecordedMessage& told = t.ui.messages().front();
+    EXPECT_EQ(told.box.text, "找不到随程序附带的使用说明（user-guide.html）。");
+    EXPECT_TRUE(told.onTopWindows.empty());
+    EXPECT_TRUE(onTopAgain);
+    EXPECT_TRUE(t.ui.openedUrls().empty());
+}
+
+// The agreement tells what the program does: the backup option by the words of its box, and
+// what "拒绝" keeps when the agreement was opened from the panel.
+TEST(AgreementText, NamesTheBackupOptionAsItsBoxReadsAndWhatDecliningKeeps) {
+    const std::string text = AgreementText();
+    const std::string box = FindControl(MainWindowLayout(), "自动保存")->text;
+    const std::string option = box.substr(0, box.find("（"));
+    EXPECT_EQ(option, "开启丢稿找回");
+    EXPECT_NE(text.find("“" + option), std::string::npos);
+    EXPECT_EQ(text.find("“自动保存”"), std::string::npos);
+    EXPECT_EQ(text.find("程序会马上结束，不会留下你的任何文字"), std::string::npos);
+    const std::size_t decline = text.find("“拒绝”");
+    ASSERT_NE(decline, std::string::npos);
+    const std::size_t paragraphEnd = text.find("\r\n", decline);
+    EXPECT_NE(text.substr(decline, paragraphEnd - decline).find("“备份”"), std::string::npos);
 }
 
 // The system asks the program to end in the middle of the sequence: the wizard goes, the

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Two running copies share a transfer folder. The sender writes "hello 你好", opens "K穿越"
 # from the start menu and sends with v1; the receiver, writing, opens its transfer window by
-# itself within a second and receives with v1. The text lands in the receiver's editor (saved
-# and read back), the transfer file is gone and the sender's poll stamped its success.
+# itself within a second, a step aside from the sender's, and receives with v1. The text
+# lands in the receiver's editor (saved and read back), the transfer file is gone and the
+# sender's poll stamped its success.
 source "$(dirname "$0")/lib.sh"
 export KALAMO_TRANSFER_DIR=$E2E_DIR/transfer
 RECEIVER_PID=""
@@ -74,6 +75,9 @@ for _ in $(seq 1 20); do [ -f "$transfer_file" ] && break; sleep 0.1; done
 [ -f "$transfer_file" ] || fail "the sender wrote no transfer file: $(ls -A "$KALAMO_TRANSFER_DIR" 2>&1)"
 
 receive_wid=$(transfer_window "$RECEIVER_PID") || fail "the receiver's window did not open by itself"
+sent_at=$(xdotool getwindowgeometry "$send_wid" | awk '/Position/ {print $2}')
+received_at=$(xdotool getwindowgeometry "$receive_wid" | awk '/Position/ {print $2}')
+[ "$sent_at" != "$received_at" ] || fail "the receiver's window opened exactly over the sender's, at $sent_at"
 shot "transfer-waiting"
 sleep 0.5
 bring "$receive_wid"

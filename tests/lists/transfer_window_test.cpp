@@ -94,6 +94,20 @@ TEST_F(TransferTest, V1IntoTheCaretOfAWritingReceiverThenTheSenderReportsSuccess
     EXPECT_EQ(sender.a->ui.timerPeriod(In("时钟1")), 0);
 }
 
+// The receiver, a second copy, opens its window a step aside from the sender's, so that the
+// person sees two windows.
+TEST_F(TransferTest, TheReceiversWindowOpensAsideFromTheSenders) {
+    receiver.a->k.copyIndex = 1;
+    sender.a->editor.setText("你好");
+    sender.send(false);
+    receiver.clockTick();
+    ASSERT_TRUE(receiver.shown());
+    const Rect sent = sender.a->ui.windowGeometry(kTransferWindow);
+    const Rect received = receiver.a->ui.windowGeometry(kTransferWindow);
+    EXPECT_EQ(received.x, sent.x + kCopyStep);
+    EXPECT_EQ(received.y, sent.y + kCopyStep);
+}
+
 TEST_F(TransferTest, V2ToAStoppedReceiverFillsTitleAndTextAndKeepsTheWindow) {
     const std::string text = "密文传送\r\n第二行";
     sender.a->editor.setText(text);

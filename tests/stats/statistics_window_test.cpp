@@ -72,6 +72,32 @@ TEST(StatisticsWindow, StaysDockedAsTheMainWindowMovesAndResizes) {
     EXPECT_TRUE(t.docked());
 }
 
+// Where the right side has no room the window goes to the left side, else inside the screen;
+// it never hangs below the screen's bottom. The window is 276 x 217.
+TEST(StatisticsWindow, DocksWhollyOnTheScreen) {
+    const struct {
+        const char* what;
+        Rect screen, main;
+        int x, y;
+    } cases[] = {
+        {"room on the right", {0, 0, 1920, 1080}, {50, 50, 1119, 838}, 1169, 671},
+        {"left of it", {0, 0, 1400, 1000}, {300, 50, 1000, 838}, 24, 671},
+        {"no room either side", {0, 0, 1400, 1000}, {50, 50, 1119, 838}, 1124, 671},
+        {"a screen of its size", {0, 0, 1024, 768}, {0, 0, 1024, 768}, 748, 551},
+        {"main lower than the screen", {0, 0, 1920, 1080}, {100, 300, 1119, 838}, 1219, 863},
+        {"a screen not at the origin", {1920, 30, 1024, 738}, {1920, 30, 1024, 738}, 2668, 551},
+    };
+    for (const auto& c : cases) {
+        Writing t(true);
+        t.ui.screen = c.screen;
+        t.ui.resizeWindow(kMainWindow, {c.main.width, c.main.height});
+        t.ui.moveWindow(kMainWindow, c.main.x, c.main.y);
+        const Rect own = t.ui.windowGeometry(kStatisticsWindow);
+        EXPECT_EQ(own.x, c.x) << c.what;
+        EXPECT_EQ(own.y, c.y) << c.what;
+    }
+}
+
 TEST(StatisticsWindow, AClickOnTheStatusBarShowsItAndTheMenuItemHidesItAgain) {
     Writing t;
     t.ui.fire({kMainWindow, "状态条1", EventKind::LeftPress});

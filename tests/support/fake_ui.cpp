@@ -140,7 +140,10 @@ MessageAnswer FakeUi::showMessage(const MessageBoxSpec& box) {
         answer = answers_.front();
         answers_.pop_front();
     }
-    messages_.push_back({box, answer});
+    std::vector<std::string> onTop;
+    for (const auto& [name, w] : windows_)
+        if (w.visible && w.onTop) onTop.push_back(name);
+    messages_.push_back({box, answer, onTop});
     return answer;
 }
 

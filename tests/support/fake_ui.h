@@ -47,6 +47,8 @@ struct FakeWindow {
 struct RecordedMessage {
     MessageBoxSpec box;
     MessageAnswer answer;
+    // The windows shown always-on-top while the box was open: a box opens beneath them.
+    std::vector<std::string> onTopWindows;
 };
 
 // A property bag built from the same layout tables as the real windows. Message boxes and

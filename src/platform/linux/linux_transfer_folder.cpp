@@ -16,11 +16,15 @@ std::string Variable(const char* name) {
 
 TransferFolder TransferFolderFromEnvironment() {
     if (std::string named = Variable("KALAMO_TRANSFER_DIR"); !named.empty()) return {named, true};
+    return {PrivateRunFolder(), false};
+}
+
+std::string PrivateRunFolder() {
     if (std::string runtime = Variable("XDG_RUNTIME_DIR"); !runtime.empty())
-        return {runtime + "/kalamo", false};
+        return runtime + "/kalamo";
     std::string temp = Variable("TMPDIR");
     if (temp.empty()) temp = "/tmp";
-    return {temp + "/kalamo-" + std::to_string(geteuid()), false};
+    return temp + "/kalamo-" + std::to_string(geteuid());
 }
 
 }  // namespace kalamo

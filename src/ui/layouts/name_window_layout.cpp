@@ -30,7 +30,7 @@ WindowSpec BuildNameWindow() {
         Control("高级选择夹2", K::TabControl, {8, 8, 444, 240}),
         On(Control("人物取名", K::TabPage, {}, "人物取名"), "高级选择夹2"),
         On(Control("地点取名", K::TabPage, {}, "地点取名"), "高级选择夹2"),
-        On(Control("透明标签9", K::TransparentLabel, {10, 8, 420, 50},
+        On(Control("透明标签9", K::TransparentLabel, {10, 8, 420, 58},
                    "小说人物快速取名，可能会出现一大波奇葩的名字，但我相信多随机几次一定会有你想"
                    "要的\r\n无数个姓名库，只为充满想象力的你"),
            "人物取名"),

@@ -81,6 +81,12 @@ void LayoutWindow::addControl(const ControlSpec& spec) {
         auto view = std::make_unique<QtEditorView>(
             *edit, [this, name] { events_.send(name, EventKind::TextChanged); });
         view->setText(spec.text);
+        // The view gives every edit box the editor's size; a box drawn for smaller text keeps it.
+        if (spec.textHeight > 0) {
+            QFont font = edit->font();
+            font.setPixelSize(spec.textHeight);
+            edit->setFont(font);
+        }
         editors_[spec.name] = std::move(view);
     }
     if (spec.kind == ControlKind::StatusBar && !statusParts_)

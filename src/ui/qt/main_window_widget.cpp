@@ -49,7 +49,17 @@ MainWindowWidget::MainWindowWidget(const EventRelay& relay)
     // The hotkey receiver is no part of the face of the window.
     if (QWidget* receiver = widget(HotkeyReceiverName())) receiver->lower();
     setUpStatusBar();
+    // The settings panel lies over the editor: its tab strip and button row, which no page
+    // covers, would show the text beneath.
+    if (QWidget* panel = widget(SettingsPanelName())) panel->setAutoFillBackground(true);
     edge_ = new WindowEdge(*this);
+}
+
+void MainWindowWidget::changeEvent(QEvent* event) {
+    LayoutWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+    if (was != isMinimized()) emit minimisedChanged(isMinimized());
 }
 
 void MainWindowWidget::sizeChanged() {
@@ -71,6 +81,9 @@ std::string MainWindowWidget::DropTargetName() {
 }
 std::string MainWindowWidget::MenuPainterName() {
     return Utf8ToGbk("超级菜单1");
+}
+std::string MainWindowWidget::SettingsPanelName() {
+    return Utf8ToGbk("关于");
 }
 
 QtEditorView& MainWindowWidget::editor() const {

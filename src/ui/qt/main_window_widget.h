@@ -22,8 +22,14 @@ class MainWindowWidget : public LayoutWindow {
     static std::string HotkeyReceiverName();
     static std::string DropTargetName();
     static std::string MenuPainterName();
+    static std::string SettingsPanelName();
+
+  signals:
+    // The window was minimised (true) or came back from it (false).
+    void minimisedChanged(bool minimised);
 
   protected:
+    void changeEvent(QEvent* event) override;
     void sizeChanged() override;
     void closeEvent(QCloseEvent* event) override;
 

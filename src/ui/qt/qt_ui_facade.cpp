@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <utility>
 
 #include "base/gbk.h"
 #include "ui/qt/audio_deck.h"
@@ -67,6 +68,8 @@ QtUiFacade::QtUiFacade() {
         relay_.send(e);
     });
     for (const WindowSpec* spec : OtherWindowLayouts()) addWindow(*spec);
+    QObject::connect(main_.get(), &MainWindowWidget::minimisedChanged,
+                     [this](bool minimised) { followMainWindow(minimised); });
 }
 
 QtUiFacade::~QtUiFacade() = default;
@@ -275,20 +278,45 @@ void QtUiFacade::popupMenu(const std::string& menu) {
 // a find window the person goes on using.
 void QtUiFacade::showWindow(const std::string& name) {
     if (LayoutWindow* w = window(name)) {
+        hiddenWithMain_.erase(w);
         if (w != main_.get()) keepAboveMain(*w);
         w->show();
         w->raise();
+        // Without a window manager to keep them there, the windows over the main window
+        // are raised with it.
+        if (w == main_.get())
+            for (const auto& other : others_)
+                if (other->isVisible()) other->raise();
         w->activateWindow();
     }
 }
 
 void QtUiFacade::hideWindow(const std::string& name) {
-    if (LayoutWindow* w = window(name)) w->hide();
+    if (LayoutWindow* w = window(name)) {
+        hiddenWithMain_.erase(w);
+        w->hide();
+    }
 }
 
+// The windows shown over the main window go with it when it is minimised and come back with
+// it, as owned windows do; a modal one stays, since it is what the program waits for.
+void QtUiFacade::followMainWindow(bool minimised) {
+    if (!minimised) {
+        const std::set<LayoutWindow*> back = std::exchange(hiddenWithMain_, {});
+        for (LayoutWindow* w : back) w->show();
+        return;
+    }
+    for (const auto& w : others_) {
+        if (!w->isVisible() || w->isModal()) continue;
+        hiddenWithMain_.insert(w.get());
+        w->hide();
+    }
+}
+
+// A window gone with the minimised main window is still open: what it holds stays as it is.
 bool QtUiFacade::isWindowVisible(const std::string& name) const {
     LayoutWindow* w = window(name);
-    return w && w->isVisible();
+    return w && (w->isVisible() || hiddenWithMain_.count(w));
 }
 
 // What QDialog::exec does, for a window that is not a dialog: application-modal, and a local
@@ -323,7 +351,7 @@ void QtUiFacade::keepAboveMain(LayoutWindow& w) const {
 }
 
 void QtUiFacade::closeWindow(const std::string& name) {
-    if (LayoutWindow* w = window(name)) w->close();
+    if (LayoutWindow* w = window(name); w && w->close()) hiddenWithMain_.erase(w);
 }
 
 void QtUiFacade::cancelClose(const std::string& name) {

@@ -158,6 +158,7 @@ class QtUiFacade : public UiFacade {
     WindowDragger& dragger(LayoutWindow& window);
     void sendTray(int reason) const;
     void keepAboveMain(LayoutWindow& w) const;
+    void followMainWindow(bool minimised);
     QPushButton* button(const std::string& control) const;
 
     EventRelay relay_;
@@ -169,8 +170,9 @@ class QtUiFacade : public UiFacade {
     std::map<std::string, LayoutWindow*> windows_;
     std::map<LayoutWindow*, WindowDragger*> draggers_;
     std::map<LayoutWindow*, int> opacity_;
-    std::set<LayoutWindow*> pinnedOnTop_;   // asked to stay on top for themselves
-    WindowShortcuts* shortcuts_ = nullptr;  // owned by the main window
+    std::set<LayoutWindow*> pinnedOnTop_;     // asked to stay on top for themselves
+    std::set<LayoutWindow*> hiddenWithMain_;  // shown again when the main window comes back
+    WindowShortcuts* shortcuts_ = nullptr;    // owned by the main window
     std::unique_ptr<QSystemTrayIcon> tray_;
     std::unique_ptr<X11HotkeyFilter> hotkeys_;
     std::unique_ptr<SoundPlayer> sounds_;  // made at the first sound
