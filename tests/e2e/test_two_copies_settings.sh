@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Two copies on one folder. The second ends first and, as every copy does when it ends,
-# marks setting.ini read-only; the first, still running, is resized afterwards and the size
-# reaches setting.ini all the same. Mode bits are checked by hand: root ignores them.
+# marks setting.ini read-only; in the first, still running, a phrase saved from "常用语快捷键"
+# and a new window size reach setting.ini all the same. Mode bits are checked by hand: root
+# ignores them.
 source "$(dirname "$0")/lib.sh"
 SECOND_PID=""
 trap '[ -n "$SECOND_PID" ] && kill "$SECOND_PID" 2>/dev/null; e2e_cleanup' EXIT
@@ -32,6 +33,31 @@ kill -0 "$SECOND_PID" 2>/dev/null && fail "the second copy did not end"
 SECOND_PID=""
 writable && fail "the copy that ended left setting.ini writable ($(stat -c %a "$ini"))"
 
+# The settings panel ("设置（F8）", next to last in the start menu), its "进入设置" button.
+click_at 18 48
+xdotool key Up Up Return
+sleep 1
+click_at 730 449
+phrase_wid=""
+for _ in $(seq 1 50); do
+  phrase_wid=$(xdotool search --all --onlyvisible --pid "$KALAMO_PID" --name '^一键输入，如此轻松$' 2>/dev/null | head -n1 || true)
+  [ -n "$phrase_wid" ] && break
+  sleep 0.1
+done
+[ -n "$phrase_wid" ] || fail "the phrase window did not open"
+xdotool windowraise "$phrase_wid"
+xdotool mousemove --window "$phrase_wid" 243 31 click 1
+sleep 0.3
+xdotool type --delay 30 "Best regards"
+xdotool mousemove --window "$phrase_wid" 433 31 click 1
+sleep 1
+shot "two-copies-phrase-saved"
+setting '0=Best regards' || fail "the phrase was lost: $(iconv -f GB18030 -t UTF-8 "$ini" | tr '\n' ' ')"
+writable || fail "the running copy's write left setting.ini read-only"
+xdotool key Return  # the message box
+sleep 0.3
+
+chmod a-w "$ini"  # as another copy's end leaves it, once more
 xdotool windowsize "$FIRST_WID" 1003 707
 for _ in $(seq 1 30); do setting '宽度=1003' && setting '高度=707' && break; sleep 0.1; done
 shot "two-copies-resized"
