@@ -138,7 +138,7 @@ class KalamoApp {
                      panel, loader, links}};
     ScheduleWindow scheduleWindow{k};
     ShoppingWindow shoppingWindow{k};
-    TransferWindow transfer{k, TransferFolderFromEnvironment()};
+    TransferWindow transfer{k, modes, TransferFolderFromEnvironment()};
     Router router;
 
   private:

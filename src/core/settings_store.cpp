@@ -2,6 +2,7 @@
 
 #include "base/ini_text.h"
 #include "base/number_text.h"
+#include "base/path_text.h"
 #include "platform/ini_file.h"
 
 namespace kalamo {
@@ -29,9 +30,15 @@ std::string SettingsStore::readSetting(const std::string& section, const std::st
     return IniFile(files_, runIniPath()).read(section, key);
 }
 
-void SettingsStore::writeSetting(const std::string& section, const std::string& key,
+bool SettingsStore::writeSetting(const std::string& section, const std::string& key,
                                  const std::string& value) {
-    IniFile(files_, runIniPath()).write(section, key, value);
+    return writeLocked(runIniPath(), [&] { return writeSettingHoldingLock(section, key, value); });
+}
+
+bool SettingsStore::writeSettingHoldingLock(const std::string& section, const std::string& key,
+                                            const std::string& value) {
+    giveBackWrite(runIniPath());
+    return IniFile(files_, runIniPath()).writeHoldingLock(section, key, value);
 }
 
 int SettingsStore::readSettingInt(const std::string& section, const std::string& key) const {
@@ -48,9 +55,26 @@ std::string SettingsStore::readPointsText() const {
         IniFile(files_, workingIniPath()).read(kPointsSection, kPointsKey));
 }
 
-void SettingsStore::writePointsText(const std::string& value) {
-    IniFile(files_, workingIniPath())
-        .write(kPointsSection, kPointsKey, IniText::EscapeValue(value));
+bool SettingsStore::writePointsText(const std::string& value) {
+    return writeLocked(workingIniPath(), [&] { return writePointsTextHoldingLock(value); });
+}
+
+bool SettingsStore::writePointsTextHoldingLock(const std::string& value) {
+    giveBackWrite(workingIniPath());
+    return IniFile(files_, workingIniPath())
+        .writeHoldingLock(kPointsSection, kPointsKey, IniText::EscapeValue(value));
+}
+
+bool SettingsStore::writeLocked(const std::string& path, const std::function<bool()>& write) {
+    bool written = false;
+    files_.withFolderLock(ParentOf(path), [&] { written = write(); });
+    return written;
+}
+
+// Only the file our own shut-down marks: a read-only setting.ini elsewhere in a working
+// directory is someone else's choice.
+void SettingsStore::giveBackWrite(const std::string& path) {
+    if (path == runIniPath()) files_.setReadOnly(path, false);
 }
 
 std::string SettingsStore::readRegistryText() const {
@@ -70,7 +94,8 @@ void SettingsStore::writeRegistryNumber(std::uint32_t value) {
 }
 
 void SettingsStore::setIniAttributes(bool readOnly) {
-    files_.setReadOnly(runIniPath(), readOnly);
+    const std::string path = runIniPath();
+    files_.withFolderLock(ParentOf(path), [&] { files_.setReadOnly(path, readOnly); });
 }
 
 }  // namespace kalamo

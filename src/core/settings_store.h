@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/file_system.h"
@@ -12,21 +13,29 @@ namespace kalamo {
 
 // setting.ini beside the executable, the points value in the working directory's
 // setting.ini, and the two per-machine values. Every read goes to the file at the
-// moment of the call; every write replaces one key. Failures read as "" and write
-// nothing, silently.
+// moment of the call; every write replaces one key. A failed read gives ""; a write says
+// whether it reached the file.
+//
+// Every copy that ends marks its setting.ini read-only, also while another copy on the same
+// folder still runs: each write gives the file its write permission back first, under the
+// same lock as the write, so the mark and the write never interleave.
 class SettingsStore {
   public:
     SettingsStore(const ProcessPaths& paths, MachineStore& machine, FileSystem& files);
 
     std::string readSetting(const std::string& section, const std::string& key) const;
-    void writeSetting(const std::string& section, const std::string& key, const std::string& value);
+    bool writeSetting(const std::string& section, const std::string& key, const std::string& value);
+    // The same write for a caller already holding the lock of the file's folder.
+    bool writeSettingHoldingLock(const std::string& section, const std::string& key,
+                                 const std::string& value);
     int readSettingInt(const std::string& section, const std::string& key) const;
     // An integer R + 256 G + 65536 B; bits above the 24 colour bits are dropped.
     Colour readSettingColour(const std::string& section, const std::string& key) const;
 
     // 运行情况 / 运行 in WorkingDirectory's setting.ini; any bytes come back whole.
     std::string readPointsText() const;
-    void writePointsText(const std::string& value);
+    bool writePointsText(const std::string& value);
+    bool writePointsTextHoldingLock(const std::string& value);
 
     std::string readRegistryText() const;  // dizhi
     void writeRegistryText(const std::string& value);
@@ -42,6 +51,9 @@ class SettingsStore {
     std::string workingIniPath() const;
 
   private:
+    bool writeLocked(const std::string& path, const std::function<bool()>& write);
+    void giveBackWrite(const std::string& path);
+
     const ProcessPaths& paths_;
     MachineStore& machine_;
     FileSystem& files_;

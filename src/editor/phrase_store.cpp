@@ -11,11 +11,10 @@ std::string PhraseStore::read(const std::string& key) const {
     return IniText::UnescapeValue(settings_.readSetting(kSection, key));
 }
 
-bool PhraseStore::write(const std::string& key, const std::string& phrase) {
+PhraseStore::Result PhraseStore::write(const std::string& key, const std::string& phrase) {
     const std::string stored = IniText::EscapeValue(phrase);
-    if (stored.size() > IniText::kMaxValueBytes) return false;
-    settings_.writeSetting(kSection, key, stored);
-    return true;
+    if (stored.size() > IniText::kMaxValueBytes) return Result::TooLong;
+    return settings_.writeSetting(kSection, key, stored) ? Result::Saved : Result::NotWritten;
 }
 
 }  // namespace kalamo

@@ -16,8 +16,9 @@ class PhraseStore {
 
     // The empty text for a missing key.
     std::string read(const std::string& key) const;
-    // False, with nothing written, for a phrase too long to come back whole.
-    bool write(const std::string& key, const std::string& phrase);
+    enum class Result { Saved, TooLong, NotWritten };
+    // Nothing is written for a phrase too long to come back whole.
+    Result write(const std::string& key, const std::string& phrase);
 
   private:
     SettingsStore& settings_;

@@ -27,15 +27,22 @@ void PhraseWindow::OnListChosen() {
     loadSelected();
 }
 
-// A phrase too long to be stored whole is refused rather than cut.
+// A phrase too long to be stored whole is refused rather than cut; one that did not reach
+// setting.ini is never called saved.
 void PhraseWindow::OnSaveClicked() {
     UiFacade& ui = k_.s.ui;
     const std::string key = std::to_string(ui.listIndex(In("快捷键")));
-    if (!PhraseStore(k_.s.settings).write(key, ui.text(In("编辑框1")))) {
-        Say(ui, "这条常用语太长，没有保存。");
-        return;
+    switch (PhraseStore(k_.s.settings).write(key, ui.text(In("编辑框1")))) {
+        case PhraseStore::Result::Saved:
+            Say(ui, "保存成功");
+            return;
+        case PhraseStore::Result::TooLong:
+            Say(ui, "这条常用语太长，没有保存。");
+            return;
+        case PhraseStore::Result::NotWritten:
+            Say(ui, "无法写入设置文件 setting.ini，这条常用语没有保存。");
+            return;
     }
-    Say(ui, "保存成功");
 }
 
 void PhraseWindow::loadSelected() {

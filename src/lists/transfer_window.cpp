@@ -89,10 +89,16 @@ void TransferWindow::OnReceiveClicked(bool enciphered) {
     k_.s.ui.closeWindow(kTransferWindow);
 }
 
+// A disabled editor can be neither edited nor copied from, and starting writing would put the
+// header in its place: the received text starts a text of its own, under the transfer's
+// header, ready to edit and save. Words typed elsewhere are no words written today.
 void TransferWindow::takeWhileStopped(const std::string& text) {
     k_.s.ui.setText("章节名称",
                     "K穿越文档  产生于：" + HeaderStamp(k_.s.clock.now()) + "秒    by：Kalamo");
+    writing_.ToggleWriting(true);
+    k_.writing.openedFromFile = true;
     k_.s.editor.setText(text);
+    k_.s.editor.setSelectionStart(text.size());
     k_.s.files.removeEntry(filePath());
     status("完成！");
 }

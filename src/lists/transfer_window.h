@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/kalamo.h"
+#include "core/writing_control.h"
 #include "platform/transfer_folder.h"
 
 namespace kalamo {
@@ -18,7 +19,8 @@ class TransferWindow {
     // Larger files are neither sent nor taken.
     static constexpr std::size_t kMaxBytes = 16u << 20;
 
-    TransferWindow(Kalamo& k, TransferFolder folder) : k_(k), folder_(std::move(folder)) {}
+    TransferWindow(Kalamo& k, WritingControl& writing, TransferFolder folder)
+        : k_(k), writing_(writing), folder_(std::move(folder)) {}
 
     // From the menu; refused with a message while the service is switched off.
     void Open();
@@ -45,6 +47,7 @@ class TransferWindow {
     void status(const std::string& text);
 
     Kalamo& k_;
+    WritingControl& writing_;
     TransferFolder folder_;
 };
 

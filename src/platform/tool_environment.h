@@ -11,6 +11,7 @@ struct ToolEnvironment {
     std::string translateUrl;  // the translation service, scheme host and port
     std::string homeUrl;       // replaces the user guide as the home page when set
     std::string dataHome;      // XDG data home, for the .desktop file
+    std::string configHome;    // XDG config home, for the user's mimeapps.list
 };
 
 }  // namespace kalamo

@@ -129,9 +129,8 @@ std::optional<int> PointsLedger::readStored() const {
 }
 
 bool PointsLedger::storeHoldingLock() {
-    std::string stored = TextCipher::encipher(std::to_string(k_.points), FixedPassPhrase);
-    return IniFile(k_.s.files, k_.s.settings.workingIniPath())
-        .writeHoldingLock(kPointsSection, kPointsKey, IniText::EscapeValue(stored));
+    return k_.s.settings.writePointsTextHoldingLock(
+        TextCipher::encipher(std::to_string(k_.points), FixedPassPhrase));
 }
 
 // A mirror ahead of the stored value would raise the reset question at the next start.
@@ -154,9 +153,10 @@ bool PointsLedger::awardOnce(const std::string& section, const std::string& key,
                              const std::string& paidMark, int amount) {
     bool paid = false;
     underLocks([&] {
-        IniFile ini(k_.s.files, k_.s.settings.runIniPath());
+        SettingsStore& settings = k_.s.settings;
         // A mark that cannot be written would pay again at every refresh: then nothing is paid.
-        if (ini.read(section, key) == paidMark || !ini.writeHoldingLock(section, key, paidMark))
+        if (settings.readSetting(section, key) == paidMark ||
+            !settings.writeSettingHoldingLock(section, key, paidMark))
             return;
         addHoldingLock(amount);
         paid = true;

@@ -1,5 +1,7 @@
 #include "tools/default_editor.h"
 
+#include <optional>
+
 namespace kalamo {
 namespace {
 
@@ -22,6 +24,65 @@ std::string QuotedExec(const std::string& path) {
         out += c == '%' ? "%%" : c == '\\' ? "\\\\" : std::string(1, c);
     }
     return quoted ? out + "\"" : out;
+}
+
+// A desktop-entry string value: backslashes doubled, a leading blank kept as "\s".
+std::string DesktopString(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\\' ? "\\\\" : std::string(1, c);
+    if (!out.empty() && out.front() == ' ') out.replace(0, 1, "\\s");
+    return out;
+}
+
+bool IsAssociationSection(const std::string& line) {
+    return line == "[Default Applications]" || line == "[Added Associations]";
+}
+
+std::string Stripped(const std::string& s) {
+    const std::size_t first = s.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return Trimmed(s.substr(first));
+}
+
+// "a.desktop;b.desktop;" without `entry`; `changed` is set when it was there.
+std::string WithoutApp(const std::string& apps, const std::string& entry, bool* changed) {
+    std::string kept;
+    for (std::size_t from = 0; from <= apps.size();) {
+        std::size_t semi = apps.find(';', from);
+        if (semi == std::string::npos) semi = apps.size();
+        const std::string app = Stripped(apps.substr(from, semi - from));
+        if (app == entry) {
+            *changed = true;
+        } else if (!app.empty()) {
+            kept += app + ";";
+        }
+        from = semi + 1;
+    }
+    return kept;
+}
+
+// The list without `entry` as a default or added application for text: nullopt when it held
+// none. Every other line stays as it was.
+std::optional<std::string> WithoutTextEntry(const std::string& list, const std::string& entry) {
+    std::string out;
+    bool inAssociations = false, changed = false;
+    for (std::size_t start = 0, end = 0; start < list.size(); start = end) {
+        end = list.find('\n', start);
+        end = end == std::string::npos ? list.size() : end + 1;
+        const std::string line = list.substr(start, end - start);
+        const std::string bare = Stripped(line);
+        if (!bare.empty() && bare.front() == '[') inAssociations = IsAssociationSection(bare);
+        const std::size_t eq = bare.find('=');
+        if (!inAssociations || eq == std::string::npos ||
+            Stripped(bare.substr(0, eq)) != kTextType) {
+            out += line;
+            continue;
+        }
+        const std::string kept = WithoutApp(bare.substr(eq + 1), entry, &changed);
+        if (!kept.empty()) out += std::string(kTextType) + "=" + kept + "\n";
+    }
+    if (!changed) return std::nullopt;
+    return out;
 }
 
 }  // namespace
@@ -53,11 +114,16 @@ void DefaultEditor::ReplaceSystemEditor() {
         files.makeDirectories(env_.dataHome + "/kalamo");
         files.writeAtomic(rememberedPath(), previous + "\n");
     }
+    // Started by a file manager, a portable copy would otherwise look for its settings and
+    // points in whatever folder the file manager runs in.
     const std::string exec = QuotedExec(k_.s.paths.executablePath());
+    const std::string folder = k_.s.paths.runDirectory();
     const std::string entry = "[Desktop Entry]\nType=Application\nName=Kalamo\nExec=" + exec +
-                              " %f\nMimeType=text/plain;\nTerminal=false\n";
+                              " %f\nPath=" + DesktopString(folder) +
+                              "\nMimeType=text/plain;\nTerminal=false\n";
     const std::string apps = env_.dataHome + "/applications";
-    const bool done = !exec.empty() && files.makeDirectories(apps) &&
+    const bool done = !exec.empty() && folder.find_first_of("\r\n") == std::string::npos &&
+                      files.makeDirectories(apps) &&
                       files.writeAtomic(apps + "/" + kDesktopFile, entry) &&
                       setDefault(kDesktopFile);
     if (!done) {
@@ -73,15 +139,41 @@ void DefaultEditor::ReplaceSystemEditor() {
 void DefaultEditor::RestoreSystemEditor() {
     const auto remembered = k_.s.files.readAll(rememberedPath());
     const std::string previous = remembered ? Trimmed(*remembered) : std::string();
-    if (previous.empty()) {
-        inform("没有记录原来的默认文本编辑器，无需还原。");
-        return;
-    }
+    if (previous.empty()) return forgetOwnAssociation();
     if (!setDefault(previous)) {
         inform("没能还原原来的默认文本编辑器（需要 xdg-mime）。");
         return;
     }
     inform("已成功还原 Notepad.exe 为系统默认文本编辑器。");
+}
+
+}  // namespace kalamo
+
+namespace kalamo {
+
+// Nothing was recorded (no default before, or the record is lost): taking Kalamo's own lines
+// out of the user's lists, and its entry out of the user's applications, which xdg-mime
+// would otherwise still pick as the first handler it finds, gives the system's choice back.
+void DefaultEditor::forgetOwnAssociation() {
+    FileSystem& files = k_.s.files;
+    const std::string entry = env_.dataHome + "/applications/" + kDesktopFile;
+    bool found = files.isPlainFile(entry), failed = found && !files.removeEntry(entry);
+    for (const std::string& path :
+         {env_.configHome + "/mimeapps.list", env_.dataHome + "/applications/mimeapps.list"}) {
+        const std::optional<std::string> list = files.readAll(path);
+        const std::optional<std::string> updated =
+            list ? WithoutTextEntry(*list, kDesktopFile) : std::nullopt;
+        if (!updated) continue;
+        found = true;
+        if (!files.writeAtomic(path, *updated)) failed = true;
+    }
+    if (failed) {
+        inform("没能还原原来的默认文本编辑器：无法写入 mimeapps.list。");
+    } else if (found) {
+        inform("已成功还原 Notepad.exe 为系统默认文本编辑器。");
+    } else {
+        inform("没有记录原来的默认文本编辑器，无需还原。");
+    }
 }
 
 }  // namespace kalamo

@@ -23,6 +23,7 @@ class DefaultEditor {
     std::string queryDefault();
     bool setDefault(const std::string& desktopFile);
     std::string rememberedPath() const;
+    void forgetOwnAssociation();
     void inform(const std::string& text);
 
     Kalamo& k_;

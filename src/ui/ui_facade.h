@@ -124,9 +124,11 @@ class UiFacade {
     // nothing can be captured. A capture not saved is dropped by the next start.
     virtual bool startRecording() = 0;
     virtual void stopRecording() = 0;
-    // Puts the last stopped capture at `path`, replacing a file there; false when there is
-    // none or it cannot be written. The capture is gone afterwards either way.
-    virtual bool saveRecording(const std::string& path) = 0;
+    // A stopped capture waits to be saved.
+    virtual bool hasRecording() const = 0;
+    // Puts the last stopped capture at `path`, replacing a file there. Once saved the capture
+    // is gone; one that could not be written is kept for another place.
+    virtual RecordingSave saveRecording(const std::string& path) = 0;
     // Opens a WAV file for playing, closing the one before; false when it cannot be read.
     virtual bool openAudio(const std::string& path) = 0;
     virtual void playAudio() = 0;  // from the current position

@@ -61,6 +61,9 @@ enum class WindowState { Normal, Minimised, Maximised };
 // The short sounds carried inside the program.
 enum class BuiltInSound { KeyClassic, KeyApple, KeyDrop, RecordStart };
 
+// How saving a recording went.
+enum class RecordingSave { Saved, NothingCaptured, NoFolder, NoPermission, NoSpace, NotWritten };
+
 // The pictures carried inside the program that the logic puts on a picture box; `Custom` is
 // one the box was given as bytes.
 enum class BuiltInPicture {

@@ -6,6 +6,7 @@
 #include "app/app_fixture.h"
 #include "base/gbk.h"
 #include "base/stamps.h"
+#include "ui/layouts/main_menus.h"
 #include "ui/layouts/window_layout.h"
 
 namespace kalamo::test {
@@ -316,10 +317,32 @@ TEST(ShutDown, LeavesSettingsReadOnlyAndRemovesTheTray) {
     t.ui.fire({kMainWindow, "关闭按钮", EventKind::LeftPress});
     EXPECT_TRUE(ReadOnlyOnDisk(t.settings.runIniPath()));
     EXPECT_FALSE(t.ui.hasTrayIcon());
-    // A write while the file is read-only is lost, as it is before the next start clears it.
-    std::string width = t.ini("软件设置", "宽度");
-    t.settings.writeSetting("软件设置", "宽度", "999");
-    EXPECT_EQ(t.ini("软件设置", "宽度"), width);
+}
+
+// Two copies on one folder: the one that ends first marks setting.ini read-only while the
+// other still runs, and the running one loses none of its writes to that mark.
+TEST(ShutDown, AnEndedCopyCostsTheRunningOneNoWrite) {
+    AppFixture a;
+    a.installed();
+    a.start();
+    AppFixture b;
+    b.paths.run = b.paths.work = a.paths.run;
+    b.machine.texts["dizhi"] = a.paths.run;
+    b.start();
+    b.ui.fire({kMainWindow, "关闭按钮", EventKind::LeftPress});
+    ASSERT_TRUE(ReadOnlyOnDisk(a.settings.runIniPath()));
+
+    a.ui.resizeWindow(kMainWindow, {901, 702});
+    a.ui.setChecked("自动保存", !a.ui.isChecked("自动保存"));
+    const std::string autoSave = a.ui.isChecked("自动保存") ? "真" : "假";
+    a.ui.click("保存设置");  // "确定"
+    a.ui.chooseMenu(kMenuNewShoppingList);
+    a.app.points.award(7);
+    EXPECT_EQ(a.ini("软件设置", "宽度"), "901");
+    EXPECT_EQ(a.ini("软件设置", "高度"), "702");
+    EXPECT_EQ(a.ini("软件设置", "自动保存"), autoSave);
+    EXPECT_EQ(a.ini("软件设置", "新手6"), "真");
+    EXPECT_EQ(TextCipher::decipher(a.settings.readPointsText(), FixedPassPhrase), "7");
 }
 
 TEST(ShutDown, OpenedFileUnchangedAsksNothing) {

@@ -66,26 +66,39 @@ TEST_F(SettingsStoreTest, ReadsValuesAsTheirReadersExpect) {
     EXPECT_EQ(store.readSetting("文本设置", "first"), "");
 }
 
-TEST_F(SettingsStoreTest, ReadOnlyFileLosesWritesEvenForRoot) {
+// Another copy that ended marks setting.ini read-only while this one still runs. Mode bits
+// are checked, not write access: root ignores permissions.
+TEST_F(SettingsStoreTest, AWriteTakesBackTheReadOnlyMarkOfAnEndedCopy) {
     std::string ini = run.file("setting.ini");
     store.setIniAttributes(true);  // no file yet: nothing to mark, nothing created
     EXPECT_FALSE(std::filesystem::exists(ini));
 
-    store.writeSetting("s", "k", "before");
+    EXPECT_TRUE(store.writeSetting("s", "k", "before"));
     chmod(ini.c_str(), 0664);
     store.setIniAttributes(true);
     EXPECT_EQ(ModeOf(ini), 0444u);
-    store.writeSetting("s", "k", "lost");
-    store.writeSetting("s", "new", "lost");
-    EXPECT_EQ(store.readSetting("s", "k"), "before");
-    EXPECT_EQ(store.readSetting("s", "new"), "");
-
-    store.setIniAttributes(false);
-    EXPECT_EQ(ModeOf(ini), 0644u);
-    store.writeSetting("s", "k", "after");
+    EXPECT_TRUE(store.writeSetting("s", "k", "after"));
     EXPECT_EQ(store.readSetting("s", "k"), "after");
-    EXPECT_EQ(ModeOf(ini), 0644u);  // the replace keeps the mode
+    EXPECT_EQ(ModeOf(ini), 0644u) << "the owner's write bit only, the rest kept";
+
+    paths.work = run.path();  // the points in the same file
+    store.setIniAttributes(true);
+    EXPECT_TRUE(store.writePointsText("12"));
+    EXPECT_EQ(store.readPointsText(), "12");
     EXPECT_EQ(FilesIn(run.path()), std::vector<std::string>{"setting.ini"});
+
+    // A read-only setting.ini in another working directory is not ours to open up.
+    paths.work = work.path();
+    Spit(work.file("setting.ini"), "[运行情况]\n运行=5\n");
+    chmod(work.file("setting.ini").c_str(), 0444);
+    EXPECT_FALSE(store.writePointsText("6"));
+    EXPECT_EQ(store.readPointsText(), "5");
+    EXPECT_EQ(ModeOf(work.file("setting.ini")), 0444u);
+
+    // What no permission can mend is reported as not written.
+    std::filesystem::remove(ini);
+    std::filesystem::create_directory(ini);
+    EXPECT_FALSE(store.writeSetting("s", "k", "lost"));
 }
 
 // Two running copies writing at once lose none of each other's keys.
@@ -151,7 +164,7 @@ TEST_F(SettingsStoreTest, PointsComeBackWholeWhateverTheirBytes) {
 }
 
 // The store's file rules on a file system in memory: every write is a locked
-// read-modify-write, a read-only or unreadable file is never replaced.
+// read-modify-write, an unreadable file is never replaced.
 TEST(SettingsStoreFiles, WritesAreLockedAndRefuseWhatTheyMustKeep) {
     FakePaths paths;
     paths.run = paths.work = "/k";
@@ -166,20 +179,20 @@ TEST(SettingsStoreFiles, WritesAreLockedAndRefuseWhatTheyMustKeep) {
     EXPECT_EQ(files.files["/k/setting.ini"].bytes, "[软件设置]\n高度=600\n[运行情况]\n运行=12\n");
     EXPECT_TRUE(files.writesOutsideLock.empty());
 
+    // The mark and the write that takes it back run under the lock: they never interleave.
     store.setIniAttributes(true);
-    store.writeSetting("软件设置", "高度", "700");
-    EXPECT_EQ(store.readSetting("软件设置", "高度"), "600");
-    store.setIniAttributes(false);
-    store.writeSetting("软件设置", "高度", "700");
+    EXPECT_TRUE(store.writeSetting("软件设置", "高度", "700"));
     EXPECT_EQ(store.readSetting("软件设置", "高度"), "700");
+    EXPECT_FALSE(files.files["/k/setting.ini"].readOnly);
+    EXPECT_TRUE(files.writesOutsideLock.empty());
 
     files.files["/k/setting.ini"].unreadable = true;
     const int before = files.writes;
-    store.writeSetting("软件设置", "宽度", "1");
+    EXPECT_FALSE(store.writeSetting("软件设置", "宽度", "1"));
     EXPECT_EQ(files.writes, before) << "an unreadable file is kept, not started afresh";
 
     paths.run = "/gone";
-    store.writeSetting("软件设置", "宽度", "1");
+    EXPECT_FALSE(store.writeSetting("软件设置", "宽度", "1"));
     EXPECT_EQ(files.writes, before) << "no folder, nothing to lock, nothing written";
 }
 

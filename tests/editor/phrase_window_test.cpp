@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "app/app_fixture.h"
 #include "ui/layouts/main_menus.h"
@@ -124,6 +125,35 @@ TEST_F(PhraseWindowTest, APhraseTooLongToStoreWholeIsRefused) {
     a.editor.setText("");
     a.ui.pressKey("编辑框1", '1', kModCtrl);
     EXPECT_EQ(a.editor.text(), longest);
+}
+
+// Another copy on the same folder ended and left setting.ini read-only: the save still lands.
+// A save that cannot land is never called a success.
+TEST(PhraseWindow, SaysSavedOnlyWhenThePhraseIsInTheFile) {
+    struct Case {
+        const char* what;
+        std::function<void(AppFixture&)> before;
+        bool saved;
+    } cases[] = {
+        {"an ended copy's read-only mark", [](AppFixture& a) { a.settings.setIniAttributes(true); },
+         true},
+        {"a file nothing can replace", [](AppFixture& a) { BlockWrites(a.settings.runIniPath()); },
+         false},
+    };
+    for (const Case& c : cases) {
+        AppFixture a;
+        a.settings.writeSetting("快捷设置", "5", "旧的");
+        a.ui.chooseMenu(kMenuPhraseKeys);
+        a.ui.setListIndex(In("快捷键"), 5);
+        a.ui.fire({kPhraseWindow, "快捷键", EventKind::ListChosen});
+        c.before(a);
+        a.ui.setText(In("编辑框1"), "新的");
+        a.ui.click(In("保存设置"));
+        ASSERT_EQ(a.ui.messages().size(), 1u) << c.what;
+        EXPECT_EQ(a.ui.messages()[0].box.text == "保存成功", c.saved) << c.what;
+        EXPECT_EQ(a.ini("快捷设置", "5") == "新的", c.saved) << c.what;
+        EXPECT_EQ(a.ui.text(In("编辑框1")), "新的") << c.what << ": kept for another try";
+    }
 }
 
 }  // namespace

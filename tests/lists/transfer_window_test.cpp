@@ -108,24 +108,35 @@ TEST_F(TransferTest, TheReceiversWindowOpensAsideFromTheSenders) {
     EXPECT_EQ(received.y, sent.y + kCopyStep);
 }
 
-TEST_F(TransferTest, V2ToAStoppedReceiverFillsTitleAndTextAndKeepsTheWindow) {
+// Received while writing is off, the text starts a text of its own: editable, and saved
+// as it came.
+TEST_F(TransferTest, V2ToAStoppedReceiverStartsATextThatSaves) {
     const std::string text = "密文传送\r\n第二行";
     sender.a->editor.setText(text);
     sender.send(true);
     EXPECT_EQ(Slurp(file()), TextCipher::encipher(text, TransferPassPhrase));
 
-    receiver.a->k.writing.on = false;
-    receiver.a->editor.setEnabled(false);
+    AppFixture& r = *receiver.a;
+    r.k.writing.on = false;
+    r.editor.setEnabled(false);
     receiver.clockTick();
     EXPECT_FALSE(receiver.shown());  // the watch waits for writing
     receiver.open();
     receiver.receive(true);
-    EXPECT_EQ(receiver.a->editor.text(), text);
-    EXPECT_EQ(receiver.a->ui.text("章节名称"),
-              "K穿越文档  产生于：2016年1月31日9时5分7秒    by：Kalamo");
+    EXPECT_EQ(r.editor.text(), text);
+    EXPECT_EQ(r.ui.text("章节名称"), "K穿越文档  产生于：2016年1月31日9时5分7秒    by：Kalamo");
     EXPECT_EQ(receiver.status(), "完成！");
     EXPECT_TRUE(receiver.shown());
     EXPECT_FALSE(fileThere());
+    EXPECT_TRUE(r.k.writing.on);
+    EXPECT_TRUE(r.editor.isEnabled());
+    EXPECT_EQ(r.editor.selectionStart(), text.size());
+
+    const std::string saved = r.dir.file("received.txt");
+    r.ui.chooseNextFile(saved);
+    r.ui.click("开始书写按钮");
+    EXPECT_EQ(Slurp(saved), text);
+    EXPECT_FALSE(r.k.writing.on);
 }
 
 TEST_F(TransferTest, VersionMismatchGivesGarbledTextNotAFailure) {
@@ -253,7 +264,7 @@ TEST(TransferPrivateFolder, MadeClosedAndRefusedOnceOpenedUp) {
     const std::string folder = home.file("kalamo");
     AppFixture a;
     a.k.writing.on = true;
-    TransferWindow transfer(a.k, {folder, false});
+    TransferWindow transfer(a.k, a.app.modes, {folder, false});
     a.editor.setText("私密");
     transfer.Open();
     transfer.OnSendClicked(false);
@@ -287,7 +298,7 @@ TEST(TransferPrivateFolder, UnusableFoldersOfferNothing) {
         AppFixture& a = *app;
         a.k.writing.on = true;
         a.editor.setText("原文");
-        TransferWindow transfer(a.k, {home.file(c.folder), c.shared});
+        TransferWindow transfer(a.k, a.app.modes, {home.file(c.folder), c.shared});
         Spit(home.file("real") + "/" + reinterpret_cast<const char*>(u8"k穿越.txt"), "植入");
         transfer.WatchForTransfer();
         EXPECT_FALSE(a.ui.isWindowVisible(kTransferWindow)) << c.folder;

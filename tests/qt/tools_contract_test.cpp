@@ -2,6 +2,7 @@
 // Qt implementation alike. The machines that run these have no audio device.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "support/fake_ui.h"
 #include "support/test_kalamo.h"
 #include "ui/layouts/window_layout.h"
+#include "ui/qt/audio_deck.h"
 #include "ui/qt/qt_ui_facade.h"
 
 namespace kalamo::test {
@@ -60,12 +62,40 @@ TYPED_TEST(ToolsContract, AudioOpensOnlyWaveFilesAndPlaysWithoutHanging) {
 
 TYPED_TEST(ToolsContract, NoCaptureSavesNothing) {
     const std::string path = this->dir.file("rec.wav");
-    EXPECT_FALSE(this->ui.saveRecording(path));
+    EXPECT_FALSE(this->ui.hasRecording());
+    EXPECT_EQ(this->ui.saveRecording(path), RecordingSave::NothingCaptured);
     const bool started = this->ui.startRecording();
     this->ui.stopRecording();
-    EXPECT_EQ(this->ui.saveRecording(path), started);
+    EXPECT_EQ(this->ui.hasRecording(), started);
+    EXPECT_EQ(this->ui.saveRecording(path) == RecordingSave::Saved, started);
     EXPECT_EQ(std::ifstream(path).good(), started);
-    EXPECT_FALSE(this->ui.saveRecording(path)) << "a capture is saved once";
+    EXPECT_FALSE(this->ui.hasRecording());
+    EXPECT_EQ(this->ui.saveRecording(path), RecordingSave::NothingCaptured)
+        << "a capture is saved once";
+}
+
+// The capture the Qt recorder made survives a copy that fails, and the failure says why.
+TEST(AudioDeck, ACopyThatFailsKeepsTheCaptureAndSaysWhy) {
+    TempDir dir;
+    const std::string capture = dir.file("capture.wav");
+    Spit(capture, SilentWav());
+    std::filesystem::create_directory(dir.file("folder"));
+    const struct {
+        const char* to;
+        RecordingSave result;
+    } cases[] = {
+        {"gone/x.wav", RecordingSave::NoFolder},
+        {"folder", RecordingSave::NotWritten},
+        {"saved.wav", RecordingSave::Saved},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AudioDeck::CopyCapture(QString::fromStdString(capture),
+                                         QString::fromStdString(dir.file(c.to))),
+                  c.result)
+            << c.to;
+        EXPECT_EQ(Slurp(capture), SilentWav()) << c.to;
+    }
+    EXPECT_EQ(Slurp(dir.file("saved.wav")), SilentWav());
 }
 
 TYPED_TEST(ToolsContract, PictureOfTheRecordButton) {

@@ -140,11 +140,10 @@ TEST(PointsLedger, TwoProgramsOnOneFolderNeitherLoseNorRepeatAnAward) {
 TEST(PointsLedger, NothingIsPaidWhenThePaidMarkCannotBeWritten) {
     TestKalamo t;
     PointsLedger ledger(t.k);
-    t.settings.writeSetting("软件设置", "x", "y");
-    t.settings.setIniAttributes(true);
+    BlockWrites(t.settings.runIniPath());
     EXPECT_FALSE(ledger.awardOnce("软件设置", "最后一登录", "2016131", 10));
     EXPECT_EQ(ledger.value(), 0);
-    t.settings.setIniAttributes(false);
+    UnblockWrites(t.settings.runIniPath());
     EXPECT_TRUE(ledger.awardOnce("软件设置", "最后一登录", "2016131", 10));
     EXPECT_FALSE(ledger.awardOnce("软件设置", "最后一登录", "2016131", 10));
     EXPECT_EQ(ledger.value(), 10);

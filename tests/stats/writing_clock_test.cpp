@@ -67,11 +67,10 @@ TEST(WritingClock, AStampThatDidNotReachTheFileIsTriedAgain) {
     ClockApp t;
     t.k.writing.on = true;
     t.tick(3599);
-    t.settings.writeSetting("软件设置", "自动保存", "真");
-    t.settings.setIniAttributes(true);
+    BlockWrites(t.settings.runIniPath());
     t.tick();
     EXPECT_EQ(t.ini("软件设置", "60min"), "");
-    t.settings.setIniAttributes(false);
+    UnblockWrites(t.settings.runIniPath());
     t.tick();
     EXPECT_EQ(t.ini("软件设置", "60min"), DayStamp(t.clock.now()));
 }

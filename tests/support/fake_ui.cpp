@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <utility>
 
@@ -314,12 +315,17 @@ void FakeUi::stopRecording() {
     recording_ = false;
 }
 
-bool FakeUi::saveRecording(const std::string& path) {
-    if (!captured_) return false;
-    captured_ = false;
+// Answers as the Qt recorder does: a missing folder is told apart, the capture stays until saved.
+RecordingSave FakeUi::saveRecording(const std::string& path) {
+    if (!captured_) return RecordingSave::NothingCaptured;
+    if (!std::filesystem::is_directory(std::filesystem::absolute(path).parent_path()))
+        return RecordingSave::NoFolder;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << capturedWav;
-    return static_cast<bool>(out);
+    out.close();
+    if (!out) return RecordingSave::NotWritten;
+    captured_ = false;
+    return RecordingSave::Saved;
 }
 
 bool FakeUi::openAudio(const std::string& path) {

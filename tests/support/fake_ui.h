@@ -175,7 +175,8 @@ class FakeUi : public UiFacade, public FakeEditor::Host {
     bool startProcess(const std::string& program, const std::vector<std::string>& args) override;
     bool startRecording() override;
     void stopRecording() override;
-    bool saveRecording(const std::string& path) override;
+    bool hasRecording() const override { return captured_; }
+    RecordingSave saveRecording(const std::string& path) override;
     bool openAudio(const std::string& path) override;
     void playAudio() override;
     void pauseAudio() override;

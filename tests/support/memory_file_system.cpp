@@ -49,7 +49,9 @@ bool MemoryFileSystem::makeDirectories(const std::string& path) {
 
 void MemoryFileSystem::setReadOnly(const std::string& path, bool readOnly) {
     auto it = files.find(path);
-    if (it != files.end()) it->second.readOnly = readOnly;
+    if (it == files.end()) return;
+    if (locked_ != ParentOf(path)) writesOutsideLock.push_back("mode of " + path);
+    it->second.readOnly = readOnly;
 }
 
 bool MemoryFileSystem::withFolderLock(const std::string& folder,

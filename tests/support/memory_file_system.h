@@ -9,8 +9,8 @@
 
 namespace kalamo::test {
 
-// Files in memory. Records which folder was locked around each write, so a test can see
-// that read-modify-write runs as one locked step.
+// Files in memory. Records each write and change of mode made outside the lock of its
+// folder, so a test can see that read-modify-write runs as one locked step.
 class MemoryFileSystem : public FileSystem {
   public:
     struct File {

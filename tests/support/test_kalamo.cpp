@@ -25,6 +25,15 @@ unsigned ModeOf(const std::string& path) {
     return st.st_mode & 07777;
 }
 
+void BlockWrites(const std::string& path) {
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+}
+
+void UnblockWrites(const std::string& path) {
+    std::filesystem::remove(path);
+}
+
 std::vector<std::string> FilesIn(const std::string& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))

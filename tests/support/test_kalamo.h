@@ -27,6 +27,10 @@ void Spit(const std::string& path, const std::string& bytes);
 // The permission bits of a file, and the sorted names in a folder.
 unsigned ModeOf(const std::string& path);
 std::vector<std::string> FilesIn(const std::string& folder);
+// Puts an empty folder where the file was, so that no write can replace it whoever runs the
+// test (root ignores permissions); the file is gone, and so is its content.
+void BlockWrites(const std::string& path);
+void UnblockWrites(const std::string& path);
 
 // A fresh folder under the system temp dir, removed with the fixture.
 class TempDir {

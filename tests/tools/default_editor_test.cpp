@@ -70,9 +70,10 @@ TEST(DefaultEditor, ReplaceThenRestoreThePreviousDefault) {
     DefaultEditor editor(t.k, env);
     editor.ReplaceSystemEditor();
     EXPECT_EQ(DefaultForText(t.processes), "kalamo.desktop");
-    EXPECT_NE(
-        Slurp(t.dir.file("data/applications/kalamo.desktop")).find("Exec=" + t.paths.exe + " %f"),
-        std::string::npos);
+    const std::string entry = Slurp(t.dir.file("data/applications/kalamo.desktop"));
+    EXPECT_NE(entry.find("Exec=" + t.paths.exe + " %f\n"), std::string::npos);
+    // Started by a file manager, a portable copy finds its own setting.ini and points.
+    EXPECT_NE(entry.find("\nPath=" + t.paths.run + "\n"), std::string::npos);
     ASSERT_EQ(t.ui.messages().size(), 1u);
     EXPECT_EQ(t.ui.messages()[0].box.caption, "信息：");
     EXPECT_EQ(t.ui.messages()[0].box.icon, MessageIcon::Information);
@@ -114,14 +115,36 @@ TEST(DefaultEditor, ExecLineSurvivesReservedCharactersInThePath) {
     }
 }
 
-TEST(DefaultEditor, RestoreWithNothingRememberedChangesNothing) {
+// With no earlier default recorded, restoring takes Kalamo's own association out of the
+// user's list, and only that.
+TEST(DefaultEditor, RestoreWithNothingRememberedUndoesOurOwnAssociation) {
     TestKalamo t;
     ScopedXdgHome home(t.dir);
     ToolEnvironment env;
     env.dataHome = t.dir.file("data");
-    DefaultEditor(t.k, env).RestoreSystemEditor();
+    env.configHome = t.dir.file("config");
+    t.paths.exe = t.dir.file("kalamo");
+    Spit(t.paths.exe, "#!/bin/sh\n");
+    chmod(t.paths.exe.c_str(), 0755);
+    DefaultEditor editor(t.k, env);
+    editor.RestoreSystemEditor();
     ASSERT_EQ(t.ui.messages().size(), 1u);
-    EXPECT_NE(t.ui.messages()[0].box.text, "已成功还原 Notepad.exe 为系统默认文本编辑器。");
+    EXPECT_EQ(t.ui.messages()[0].box.text, "没有记录原来的默认文本编辑器，无需还原。");
+    EXPECT_FALSE(t.files.exists(env.configHome + "/mimeapps.list"));
+
+    editor.ReplaceSystemEditor();
+    ASSERT_EQ(DefaultForText(t.processes), "kalamo.desktop");
+    const std::string list = env.configHome + "/mimeapps.list";
+    Spit(list, Slurp(list) +
+                   "[Added Associations]\ntext/plain=gedit.desktop;kalamo.desktop;\n"
+                   "image/png=kalamo.desktop;\n");
+    editor.RestoreSystemEditor();
+    EXPECT_NE(DefaultForText(t.processes), "kalamo.desktop");
+    EXPECT_EQ(t.ui.messages().back().box.text, "已成功还原 Notepad.exe 为系统默认文本编辑器。");
+    const std::string after = Slurp(list);
+    EXPECT_EQ(after.find("text/plain=kalamo"), std::string::npos) << after;
+    EXPECT_NE(after.find("text/plain=gedit.desktop;\n"), std::string::npos) << after;
+    EXPECT_NE(after.find("image/png=kalamo.desktop;\n"), std::string::npos) << after;
 }
 
 }  // namespace

@@ -39,19 +39,43 @@ TEST(VoiceRecorder, ButtonShowsTheMenuUntilARecordingRuns) {
     EXPECT_EQ(t.ui.popups().size(), 1u);
 }
 
-TEST(VoiceRecorder, NothingCapturedIsSaidCancelDropsQuietly) {
-    TestKalamo t;  // no audio device
+// Without an input device nothing can be recorded: said at once, nothing stamped, the
+// button stays idle.
+TEST(VoiceRecorder, NoDeviceIsSaidAtTheStartAndEarnsNothing) {
+    TestKalamo t;
     VoiceRecorder recorder(t.k);
     recorder.StartRecording();
-    EXPECT_EQ(t.ini("软件设置", "录音"), "2016131");
+    ASSERT_EQ(t.ui.messages().size(), 1u);
+    EXPECT_EQ(t.ui.messages()[0].box.text, "没有找到可用的录音设备，无法录音。");
+    EXPECT_FALSE(recorder.recording());
+    EXPECT_EQ(t.ini("软件设置", "录音"), "");
+    EXPECT_NE(t.ui.picture("录音按钮"), BuiltInPicture::Recording);
+    EXPECT_TRUE(t.ui.soundsPlayed().empty());
+    recorder.OnRecordButtonPressed();
+    EXPECT_EQ(t.ui.popups(), std::vector<std::string>{kMenuVoice});
+    EXPECT_TRUE(t.ui.dialogs().empty());
+}
+
+// A save that fails says why and offers the dialog again with the capture kept; a cancel
+// drops it without a word.
+TEST(VoiceRecorder, AFailedSaveKeepsTheCaptureAndAsksAgain) {
+    TestKalamo t;
+    t.ui.audioDevice = true;
+    VoiceRecorder recorder(t.k);
+    recorder.StartRecording();
+    t.ui.chooseNextFile(t.dir.file("gone/x.wav"));
+    t.ui.chooseNextFile(t.dir.file("kept"));
+    recorder.OnRecordButtonPressed();
+    ASSERT_EQ(t.ui.messages().size(), 1u);
+    EXPECT_EQ(t.ui.messages()[0].box.text, "录音没有保存：文件夹不存在。请另选一个位置保存。");
+    EXPECT_EQ(t.ui.dialogs().size(), 2u);
+    EXPECT_EQ(Slurp(t.dir.file("kept.wav")), t.ui.capturedWav);
+
+    recorder.StartRecording();
     t.ui.chooseNextFile(std::nullopt);
     recorder.OnRecordButtonPressed();
-    EXPECT_TRUE(t.ui.messages().empty());
-    recorder.StartRecording();
-    t.ui.chooseNextFile(t.dir.file("x.wav"));
-    recorder.OnRecordButtonPressed();
     EXPECT_EQ(t.ui.messages().size(), 1u);
-    EXPECT_TRUE(FilesIn(t.dir.path()) == std::vector<std::string>{"setting.ini"});
+    EXPECT_EQ(FilesIn(t.dir.path()), (std::vector<std::string>{"kept.wav", "setting.ini"}));
 }
 
 TEST(PlayerWindow, PlayPauseResumeStop) {

@@ -44,6 +44,7 @@ TEST(ToolsRouting, EveryLinkOpensTheShippedGuide) {
 
 TEST(ToolsRouting, RecordButtonStopsARecordingStartedFromTheMenu) {
     AppFixture t;
+    t.ui.audioDevice = true;
     t.ui.chooseMenu(kMenuStartRecording);
     t.ui.chooseNextFile(std::nullopt);
     t.ui.fire({kMainWindow, "录音按钮", EventKind::LeftPress});

@@ -247,8 +247,10 @@ bool LinuxFileSystem::makeDirectories(const std::string& path) {
 void LinuxFileSystem::setReadOnly(const std::string& path, bool readOnly) {
     struct stat st;
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-    mode_t mode = st.st_mode & 07777;
-    chmod(path.c_str(), readOnly ? mode & ~mode_t{0222} : mode | S_IWUSR);
+    const mode_t mode = st.st_mode & 07777;
+    const mode_t wanted = readOnly ? mode & ~mode_t{0222} : mode | S_IWUSR;
+    // Asked before every settings write: a file already as wanted is left untouched.
+    if (wanted != mode) chmod(path.c_str(), wanted);
 }
 
 // An exclusive flock on the folder. The folder, unlike a file in it, is not replaced by an

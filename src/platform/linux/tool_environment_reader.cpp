@@ -27,6 +27,9 @@ ToolEnvironment ReadToolEnvironment() {
     std::string data = Env("XDG_DATA_HOME", "");
     if (data.empty() || data.front() != '/') data = Env("HOME", "/tmp") + "/.local/share";
     e.dataHome = data;
+    std::string config = Env("XDG_CONFIG_HOME", "");
+    if (config.empty() || config.front() != '/') config = Env("HOME", "/tmp") + "/.config";
+    e.configHome = config;
     return e;
 }
 

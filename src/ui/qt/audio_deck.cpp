@@ -5,12 +5,14 @@
 #include <QAudioOutput>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QMediaFormat>
 #include <QMediaPlayer>
 #include <QMediaRecorder>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -21,6 +23,20 @@ namespace {
 // The recorder finishes its file after stop() returns; it gets this long to do so.
 constexpr int kFinishMilliseconds = 2000;
 constexpr qint64 kCopyChunk = 1 << 20;
+
+RecordingSave WhyNotOpened(const QString& path) {
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir()) return RecordingSave::NoFolder;
+    if (!target.isDir() && !folder.isWritable()) return RecordingSave::NoPermission;
+    return RecordingSave::NotWritten;
+}
+
+RecordingSave WhyNotWritten(const QString& path, qint64 bytes) {
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() < bytes) return RecordingSave::NoSpace;
+    return RecordingSave::NotWritten;
+}
 
 }  // namespace
 
@@ -86,18 +102,29 @@ void AudioDeck::stopRecording() {
     captured_ = IsWaveFile(capturePath());
 }
 
-bool AudioDeck::saveRecording(const QString& path) {
-    if (!captured_) return false;
-    captured_ = false;
-    QFile capture(capturePath());
-    QSaveFile out(path);
+RecordingSave AudioDeck::saveRecording(const QString& path) {
+    if (!captured_) return RecordingSave::NothingCaptured;
+    const RecordingSave result = CopyCapture(capturePath(), path);
+    if (result == RecordingSave::Saved) {
+        captured_ = false;
+        QFile::remove(capturePath());
+    }
+    return result;
+}
+
+RecordingSave AudioDeck::CopyCapture(const QString& from, const QString& to) {
+    QFile capture(from);
+    if (!capture.open(QIODevice::ReadOnly)) return RecordingSave::NothingCaptured;
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly)) return WhyNotOpened(to);
     // Copied a piece at a time: an hour's recording need not sit in memory.
-    bool saved = capture.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
+    bool saved = true;
     for (QByteArray piece; saved && !(piece = capture.read(kCopyChunk)).isEmpty();)
         saved = out.write(piece) == piece.size();
-    saved = saved && capture.error() == QFileDevice::NoError && out.commit();
-    capture.remove();
-    return saved;
+    if (saved && capture.error() == QFileDevice::NoError && out.commit())
+        return RecordingSave::Saved;
+    out.cancelWriting();
+    return WhyNotWritten(to, capture.size());
 }
 
 bool AudioDeck::open(const QString& path) {

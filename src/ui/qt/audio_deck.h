@@ -3,6 +3,8 @@
 #include <QString>
 #include <memory>
 
+#include "ui/ui_types.h"
+
 class QAudioInput;
 class QAudioOutput;
 class QMediaCaptureSession;
@@ -22,7 +24,11 @@ class AudioDeck {
 
     bool startRecording();
     void stopRecording();
-    bool saveRecording(const QString& path);
+    bool hasCapture() const { return captured_; }
+    // The capture stays until it is saved.
+    RecordingSave saveRecording(const QString& path);
+    // Copies a capture to `to`, replacing a file there; `from` is left as it was.
+    static RecordingSave CopyCapture(const QString& from, const QString& to);
 
     bool open(const QString& path);
     void play();

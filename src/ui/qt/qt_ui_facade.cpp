@@ -594,8 +594,13 @@ void QtUiFacade::stopRecording() {
     if (audio_) audio_->stopRecording();
 }
 
-bool QtUiFacade::saveRecording(const std::string& path) {
-    return audio_ && audio_->saveRecording(QStringFromNative(path));
+bool QtUiFacade::hasRecording() const {
+    return audio_ && audio_->hasCapture();
+}
+
+RecordingSave QtUiFacade::saveRecording(const std::string& path) {
+    if (!audio_) return RecordingSave::NothingCaptured;
+    return audio_->saveRecording(QStringFromNative(path));
 }
 
 bool QtUiFacade::openAudio(const std::string& path) {

@@ -128,7 +128,8 @@ class QtUiFacade : public UiFacade {
     bool startProcess(const std::string& program, const std::vector<std::string>& args) override;
     bool startRecording() override;
     void stopRecording() override;
-    bool saveRecording(const std::string& path) override;
+    bool hasRecording() const override;
+    RecordingSave saveRecording(const std::string& path) override;
     bool openAudio(const std::string& path) override;
     void playAudio() override;
     void pauseAudio() override;
