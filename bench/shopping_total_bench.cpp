@@ -16,7 +16,7 @@ std::string ShoppingList(std::size_t items) {
 
 void BM_ShoppingTotal(benchmark::State& state) {
     const std::string text = ShoppingList(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(SumShoppingPrices(text));
+    for (auto _ : state) benchmark::DoNotOptimize(SumShoppingFen(text));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_ShoppingTotal)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

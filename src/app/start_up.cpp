@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/gbk.h"
 #include "base/path_text.h"
@@ -188,12 +189,14 @@ bool StartUp::checkPointsMirror() {
 }
 
 void StartUp::openCommandLineFile(const std::string& path) {
+    const std::optional<std::string> bytes = p_.loader.readDocument(path);
+    if (!bytes) return;
     UiFacade& ui = k_.s.ui;
     ui.setText("章节名称", GbkFromNativeName(TitleFromPath(path)));
     p_.modes.ToggleWriting(false);
     k_.writing.openedFromFile = true;
     k_.writing.currentDocumentPath = path;
-    p_.loader.loadPlainText(path);
+    p_.loader.showPlainText(*bytes);
     ui.setMenuEnabled(kMenuEdit, false);
     ui.setMenuEnabled(kMenuNew, true);
 }

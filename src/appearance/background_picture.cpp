@@ -33,8 +33,10 @@ bool BackgroundPicture::LoadBackgroundPicture() {
         return true;
     }
     windowPicture_ = k_.s.files.readAll(NativePathOf(path)).value_or(std::string());
-    k_.pictureBackgroundOn = true;
-    return k_.s.ui.setWindowBackgroundPicture(kMainWindow, windowPicture_);
+    k_.pictureBackgroundOn = k_.s.ui.setWindowBackgroundPicture(kMainWindow, windowPicture_);
+    // A picture that cannot be shown leaves the plain colour everywhere, not a grey editor.
+    if (!k_.pictureBackgroundOn) k_.s.editor.clearBackgroundPicture();
+    return k_.pictureBackgroundOn;
 }
 
 void BackgroundPicture::ApplyEditorBackground() {

@@ -13,7 +13,8 @@ class BackgroundPicture {
     explicit BackgroundPicture(Kalamo& k) : k_(k) {}
 
     // Reads the stored path and puts the picture on the main window. False when a path is
-    // stored but gives no picture (missing, unreadable or not a picture).
+    // stored but gives no picture (missing, unreadable or not a picture): the window and the
+    // editor then show the plain colour.
     bool LoadBackgroundPicture();
     // The main window's current picture onto the editor, cut for its present place.
     void ApplyEditorBackground();

@@ -5,9 +5,27 @@
 namespace kalamo {
 namespace {
 
+// Names as callers pass them lose every leading byte from 1 to 32.
 bool IsBlank(char c) {
     auto u = static_cast<unsigned char>(c);
     return u >= 1 && u <= 32;
+}
+
+// Around a value only blanks and tabs go: a value may end in any other byte (an enciphered
+// value often does).
+bool IsValueBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view TrimValueStart(std::string_view s) {
+    while (!s.empty() && IsValueBlank(s.front())) s.remove_prefix(1);
+    return s;
+}
+
+std::string_view TrimValue(std::string_view s) {
+    s = TrimValueStart(s);
+    while (!s.empty() && IsValueBlank(s.back())) s.remove_suffix(1);
+    return s;
 }
 
 std::string_view UpToNul(std::string_view s) {
@@ -150,26 +168,39 @@ bool SurvivesAsIs(std::string_view v) {
     if (v.find_first_of(std::string_view("\0\r\n", 3)) != std::string_view::npos) return false;
     if (v.rfind(IniText::kEscapeMarker, 0) == 0) return false;
     if (v.empty()) return true;
-    if (IsBlank(v.front()) || IsBlank(v.back())) return false;
+    if (IsValueBlank(v.front()) || IsValueBlank(v.back())) return false;
     return !(v.size() >= 2 && v.front() == v.back() && (v.front() == '"' || v.front() == '\''));
+}
+
+// The key's value as its line holds it after the equals sign; nullopt for no such key.
+std::optional<std::string_view> RawValue(std::string_view content, std::string_view section,
+                                         std::string_view key) {
+    section = CleanName(section);
+    key = CleanName(key);
+    if (section.empty() || key.empty()) return std::nullopt;
+    Scan scan = Find(content, section, key);
+    if (!scan.keyFound) return std::nullopt;
+    return content.substr(scan.equals + 1, scan.keyLine.end - scan.equals - 1);
 }
 
 }  // namespace
 
 std::string IniText::Lookup(std::string_view content, std::string_view section,
                             std::string_view key) {
-    section = CleanName(section);
-    key = CleanName(key);
-    if (section.empty() || key.empty()) return {};
-    Scan scan = Find(content, section, key);
-    if (!scan.keyFound) return {};
-    std::string_view value =
-        Trim(content.substr(scan.equals + 1, scan.keyLine.end - scan.equals - 1));
+    const std::optional<std::string_view> raw = RawValue(content, section, key);
+    if (!raw) return {};
+    std::string_view value = TrimValue(*raw);
     if (value.size() >= 2 && value.front() == value.back() &&
         (value.front() == '"' || value.front() == '\'')) {
         value = value.substr(1, value.size() - 2);
     }
     return std::string(value.substr(0, kMaxValueBytes));
+}
+
+std::string IniText::LookupVerbatim(std::string_view content, std::string_view section,
+                                    std::string_view key) {
+    const std::optional<std::string_view> raw = RawValue(content, section, key);
+    return raw ? std::string(TrimValueStart(*raw).substr(0, kMaxValueBytes)) : std::string();
 }
 
 std::optional<std::string> IniText::Update(std::string_view content, std::string_view section,

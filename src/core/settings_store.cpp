@@ -52,7 +52,7 @@ Colour SettingsStore::readSettingColour(const std::string& section, const std::s
 // The enciphered points may hold any byte; the escape keeps them whole on one line.
 std::string SettingsStore::readPointsText() const {
     return IniText::UnescapeValue(
-        IniFile(files_, workingIniPath()).read(kPointsSection, kPointsKey));
+        IniFile(files_, workingIniPath()).readVerbatim(kPointsSection, kPointsKey));
 }
 
 bool SettingsStore::writePointsText(const std::string& value) {

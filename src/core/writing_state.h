@@ -23,6 +23,8 @@ struct WritingSession {
     bool documentCut = false;
     // The editor holds the deciphered text of an enciphered document.
     bool documentEnciphered = false;
+    // The editor holds the text of a Word document, which saving never writes over.
+    bool documentFromWord = false;
 };
 
 }  // namespace kalamo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/kalamo.h"
@@ -12,9 +13,12 @@ class DocumentLoader {
   public:
     explicit DocumentLoader(Kalamo& k) : k_(k) {}
 
-    // A plain text file, in whichever encoding its bytes choose; a missing or unreadable
-    // file gives an empty text.
-    void loadPlainText(const std::string& path);
+    // The file's bytes; nullopt, after telling the user, for a path that holds no file we can
+    // read: missing, a folder, a FIFO, a dangling link, no permission. Opening such a path
+    // would start an empty text that "是" could then save over it.
+    std::optional<std::string> readDocument(const std::string& path);
+    // The bytes of a plain text file, in whichever encoding they choose.
+    void showPlainText(const std::string& bytes);
 
   private:
     Kalamo& k_;

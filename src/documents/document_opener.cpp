@@ -65,22 +65,14 @@ void DocumentOpener::OpenDocument(const std::string& given, int filter) {
     const bool word = extension == "doc" || extension == "docx";
     if (extension != "txt" && extension != "kmt" && !word) return;
     if (k_.writing.on) return refuseWhileWriting();
-    if (!readable(path)) return;
+    const std::optional<std::string> bytes = loader_.readDocument(path);
+    if (!bytes) return;
     if (word)
         openWordDocument(path);
     else if (extension == "txt")
-        openPlainText(path);
+        openPlainText(path, *bytes);
     else
-        openEnciphered(path);
-}
-
-// A folder, a FIFO or a file we may not read would otherwise open as an empty text that
-// "是" could then save over the real one.
-bool DocumentOpener::readable(const std::string& path) {
-    if (k_.s.files.isFile(path) && k_.s.files.readAll(path)) return true;
-    Say(k_.s.ui, "无法读取文件：" + GbkFromNativeName(path) +
-                     "\r\n它不存在、不是普通文件或者没有读取权限。");
-    return false;
+        openEnciphered(path, *bytes);
 }
 
 void DocumentOpener::startDocument(const std::string& path) {
@@ -89,20 +81,20 @@ void DocumentOpener::startDocument(const std::string& path) {
     writing_.ToggleWriting(true);
 }
 
-void DocumentOpener::openPlainText(const std::string& path) {
+void DocumentOpener::openPlainText(const std::string& path, const std::string& bytes) {
     startDocument(path);
-    loader_.loadPlainText(path);
+    loader_.showPlainText(bytes);
     k_.writing.openedFromFile = true;
     k_.s.editor.alignLeft();
 }
 
-void DocumentOpener::openEnciphered(const std::string& path) {
+void DocumentOpener::openEnciphered(const std::string& path, const std::string& bytes) {
     startDocument(path);
     cipher_.askPassword();
-    const std::string bytes = k_.s.files.readAll(path).value_or(std::string());
     k_.writing.documentFormat = {};
     k_.writing.documentCut = false;
     k_.writing.documentEnciphered = true;
+    k_.writing.documentFromWord = false;
     // The editor keeps every byte, so the garbled text of a wrong password saved under the
     // same password gives the document back.
     k_.s.editor.setText(cipher_.decipher(bytes, k_.writing.documentPassword));
@@ -129,6 +121,7 @@ void DocumentOpener::openWordDocument(const std::string& path) {
     k_.writing.documentFormat = {};
     k_.writing.documentCut = false;
     k_.writing.documentEnciphered = false;
+    k_.writing.documentFromWord = true;
     editor.setText(imported.text);
     k_.writing.openedFromFile = true;
     editor.alignLeft();

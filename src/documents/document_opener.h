@@ -29,9 +29,8 @@ class DocumentOpener {
     void OnTextDropped(const std::string& text);
 
   private:
-    bool readable(const std::string& path);
-    void openPlainText(const std::string& path);
-    void openEnciphered(const std::string& path);
+    void openPlainText(const std::string& path, const std::string& bytes);
+    void openEnciphered(const std::string& path, const std::string& bytes);
     void openWordDocument(const std::string& path);
     void startDocument(const std::string& path);
     void refuseWhileWriting();

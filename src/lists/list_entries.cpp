@@ -50,11 +50,13 @@ std::size_t FindCharacters(std::string_view text, std::string_view needle, std::
     return std::string_view::npos;
 }
 
-std::int64_t WholeYuan(double price) {
+// A price to the nearest fen; saturates at the 64-bit range.
+std::int64_t Fen(double price) {
+    const double fen = std::round(price * 100);
     constexpr double kLimit = 9.2e18;
-    if (price >= kLimit) return std::numeric_limits<std::int64_t>::max();
-    if (price <= -kLimit) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(std::trunc(price));
+    if (fen >= kLimit) return std::numeric_limits<std::int64_t>::max();
+    if (fen <= -kLimit) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(fen);
 }
 
 std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
@@ -131,12 +133,12 @@ std::string ShoppingItemEntry(const std::string& name, const std::string& quanti
     return entry + (newLine ? "元]###" : "元]### ");
 }
 
-std::string ShoppingTotalLine(std::int64_t total, bool newLine) {
-    return std::string(newLine ? "\r\n" : "") + "[购物清单 #预计总计： " + std::to_string(total) +
-           "元]###";
+std::string ShoppingTotalLine(std::int64_t fen, bool newLine) {
+    return std::string(newLine ? "\r\n" : "") + "[购物清单 #预计总计： " +
+           PriceText(static_cast<double>(fen) / 100) + "元]###";
 }
 
-std::int64_t SumShoppingPrices(std::string_view text) {
+std::int64_t SumShoppingFen(std::string_view text) {
     static constexpr std::string_view kPrice = "#预计价格：";
     static constexpr std::string_view kYuan = "元";
     std::int64_t total = 0;
@@ -150,8 +152,7 @@ std::int64_t SumShoppingPrices(std::string_view text) {
             const std::size_t from = mark + kPrice.size();
             const std::size_t yuan = FindCharacters(line, kYuan, from);
             if (yuan != std::string_view::npos)
-                total =
-                    SaturatingAdd(total, WholeYuan(ReadDecimal(line.substr(from, yuan - from))));
+                total = SaturatingAdd(total, Fen(ReadDecimal(line.substr(from, yuan - from))));
         }
         lineStart = lineEnd + 2;
     }

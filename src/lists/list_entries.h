@@ -32,8 +32,10 @@ std::string PriceText(double price);
 
 std::string ShoppingItemEntry(const std::string& name, const std::string& quantity,
                               const std::string& price, bool newLine);
-std::string ShoppingTotalLine(std::int64_t total, bool newLine);
-// The first price of each line, cut to whole yuan, summed; saturates at the 64-bit range.
-std::int64_t SumShoppingPrices(std::string_view text);
+// The total written as prices are written.
+std::string ShoppingTotalLine(std::int64_t fen, bool newLine);
+// The first price of each line, to the nearest fen, summed in fen; saturates at the 64-bit
+// range.
+std::int64_t SumShoppingFen(std::string_view text);
 
 }  // namespace kalamo

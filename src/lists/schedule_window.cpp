@@ -23,13 +23,18 @@ void ScheduleWindow::Open() {
         Say(ui, "还没有开始书写呢");
         return;
     }
+    // Opened again while open: what the user typed there stays.
+    if (ui.isWindowVisible(kScheduleWindow)) {
+        ui.showWindow(kScheduleWindow);
+        return;
+    }
     ui.setText(In("日期框1"), DateBoxText(k_.s.clock.now()));
     for (const char* box : {"编辑框1", "编辑框2", "编辑框3"}) ui.setText(In(box), {});
     ui.setChecked(In("自动换行"), false);
     ui.setText(In("透明标签6"), k_.writing.mode == WritingMode::Schedule
                                     ? "请输入以上内容来创建一个日程条目"
                                     : "目前不是日程书写状态，您也可以添加清单");
-    if (!ui.isWindowVisible(kScheduleWindow)) ui.centreWindow(kScheduleWindow);
+    ui.centreWindow(kScheduleWindow);
     ui.showWindow(kScheduleWindow);
     ui.focus(In("编辑框1"));
 }

@@ -18,11 +18,16 @@ std::string In(const char* control) {
 void ShoppingWindow::Open() {
     UiFacade& ui = k_.s.ui;
     if (k_.writing.mode != WritingMode::ShoppingList) return;
+    // Opened again while open: what the user typed there stays.
+    if (ui.isWindowVisible(kShoppingWindow)) {
+        ui.showWindow(kShoppingWindow);
+        return;
+    }
     ui.setText(In("编辑框3"), {});
     ui.setText(In("编辑框1"), {});
     ui.setText(In("编辑框2"), "1");
     ui.setChecked(In("自动换行"), false);
-    if (!ui.isWindowVisible(kShoppingWindow)) ui.centreWindow(kShoppingWindow);
+    ui.centreWindow(kShoppingWindow);
     ui.showWindow(kShoppingWindow);
     ui.focus(In("编辑框3"));
 }
@@ -40,8 +45,8 @@ void ShoppingWindow::OnAddClicked() {
 }
 
 void ShoppingWindow::OnTotalClicked() {
-    const std::int64_t total = SumShoppingPrices(k_.s.editor.text());
-    insertAndClose(ShoppingTotalLine(total, k_.s.ui.isChecked(In("自动换行"))));
+    const std::int64_t fen = SumShoppingFen(k_.s.editor.text());
+    insertAndClose(ShoppingTotalLine(fen, k_.s.ui.isChecked(In("自动换行"))));
 }
 
 void ShoppingWindow::OnNumberBoxKey(int virtualKey) {

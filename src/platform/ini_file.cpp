@@ -8,10 +8,20 @@
 namespace kalamo {
 
 std::string IniFile::read(std::string_view section, std::string_view key) const {
+    std::optional<std::string> content = readContent(section, key);
+    return content ? IniText::Lookup(*content, section, key) : std::string();
+}
+
+std::string IniFile::readVerbatim(std::string_view section, std::string_view key) const {
+    std::optional<std::string> content = readContent(section, key);
+    return content ? IniText::LookupVerbatim(*content, section, key) : std::string();
+}
+
+std::optional<std::string> IniFile::readContent(std::string_view section,
+                                                std::string_view key) const {
     std::string path = IniText::CleanPath(path_);
     if (path.empty() || IniText::IsBlankName(section) || IniText::IsBlankName(key)) return {};
-    std::optional<std::string> content = files_.readAll(path);
-    return content ? IniText::Lookup(*content, section, key) : std::string();
+    return files_.readAll(path);
 }
 
 bool IniFile::write(std::string_view section, std::string_view key, std::string_view value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ class IniFile {
 
     // "" for a missing file, section or key, and for a blank path, section or key.
     std::string read(std::string_view section, std::string_view key) const;
+    // The same read keeping every byte at the value's end (see IniText::LookupVerbatim).
+    std::string readVerbatim(std::string_view section, std::string_view key) const;
     // False when nothing was written: a read-only file, a missing folder, a folder in the
     // file's place, an unreadable file, or a name that cannot be written as one line.
     bool write(std::string_view section, std::string_view key, std::string_view value);
@@ -24,6 +27,9 @@ class IniFile {
     bool writeHoldingLock(std::string_view section, std::string_view key, std::string_view value);
 
   private:
+    // The file's text, nullopt when there is none to read or nothing may be looked up.
+    std::optional<std::string> readContent(std::string_view section, std::string_view key) const;
+
     FileSystem& files_;
     std::string path_;
 };

@@ -121,8 +121,8 @@ void PointsLedger::writeMirror() {
 }
 
 std::optional<int> PointsLedger::readStored() const {
-    std::string stored = IniText::UnescapeValue(
-        IniFile(k_.s.files, k_.s.settings.workingIniPath()).read(kPointsSection, kPointsKey));
+    std::string stored = IniText::UnescapeValue(IniFile(k_.s.files, k_.s.settings.workingIniPath())
+                                                    .readVerbatim(kPointsSection, kPointsKey));
     std::string text = TextCipher::decipher(stored, FixedPassPhrase);
     if (!HasLeadingNumber(text)) return std::nullopt;
     return ReadInteger(text);

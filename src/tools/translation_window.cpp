@@ -87,11 +87,12 @@ void TranslationWindow::Open() {
     }
     ui.setText(In("编辑框1"), kHint);
     ui.setText(In("编辑框2"), "");
+    lastSelection_.clear();
     ui.setListIndex(In("组合框1"), 0);
     ui.centreWindow(kTranslationWindow);
     ui.showWindow(kTranslationWindow);
     if (env_.translateUrl.empty()) {
-        ui.setText(In("编辑框1"), "没有配置翻译服务（KALAMO_TRANSLATE_URL），划词翻译不可用。");
+        ui.setText(In("编辑框1"), "翻译服务尚未配置");
         ui.setTimerPeriod(In("时钟1"), 0);
         return;
     }
@@ -121,7 +122,8 @@ void TranslationWindow::OnTick() {
         if (source.empty()) ui.setText(In("编辑框1"), " " + std::string(kHint));
         return;
     }
-    if (selected == source) return;
+    if (selected == lastSelection_) return;
+    lastSelection_ = selected;
     ui.setText(In("编辑框1"), selected);
     const int pair = ui.listIndex(In("组合框1"));
     if (!PairQuery(pair).empty()) ui.setText(In("编辑框2"), translate(selected, pair));
@@ -136,7 +138,7 @@ void TranslationWindow::OnInsertClicked() {
     const std::string wrapped = "（" + translation + "【Kalamo翻译】)";
     const std::string text = editor.text();
     const std::size_t start = editor.selectionStart();
-    const std::size_t at = CharacterBoundary(text, start + ui.text(In("编辑框1")).size());
+    const std::size_t at = CharacterBoundary(text, start + lastSelection_.size());
     editor.setText(text.substr(0, at) + wrapped + text.substr(at));
     editor.focus();
     editor.setSelectionStart(at + wrapped.size());

@@ -36,6 +36,8 @@ class TranslationWindow {
     Kalamo& k_;
     HttpClient& http_;
     const ToolEnvironment& env_;
+    // The selection last sent, whole: the source box may show only its start.
+    std::string lastSelection_;
 };
 
 }  // namespace kalamo

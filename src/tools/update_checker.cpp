@@ -37,6 +37,7 @@ std::string UpdateChecker::ExtractBetween(std::string_view text, std::string_vie
 double UpdateChecker::VersionNumber(std::string_view gbk) {
     const std::string ascii = MapFullWidthToAscii(gbk);
     std::size_t i = 0;
+    while (i < ascii.size() && (ascii[i] == ' ' || (ascii[i] >= '\t' && ascii[i] <= '\r'))) ++i;
     std::string number;
     if (i < ascii.size() && (ascii[i] == '+' || ascii[i] == '-')) number += ascii[i++];
     bool point = false, digits = false;

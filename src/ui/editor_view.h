@@ -54,6 +54,8 @@ class EditorView {
     // over it without a ground of its own, and scrolls while the picture stays. Bytes that
     // do not decode give the button-face colour all over. True when they decoded.
     virtual bool setBackgroundPicture(const std::string& bytes, int originX, int originY) = 0;
+    // The text area's own ground colour again, as before the first picture.
+    virtual void clearBackgroundPicture() = 0;
 };
 
 }  // namespace kalamo

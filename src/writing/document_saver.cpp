@@ -22,8 +22,17 @@ constexpr const char* kCutQuestion =
 // A file name may hold 255 bytes; leave room for the ".txt" the dialog appends.
 constexpr std::size_t kMaxOfferedName = 255 - 4;
 
-bool Contains(const std::string& path, const char* piece) {
-    return path.find(piece) != std::string::npos;
+// The file name's own extension, whatever its case: "notes.kmt.txt" is a text file and the
+// folder ".docker" makes nothing in it a Word document.
+bool HasExtension(const std::string& path, std::string_view extension) {
+    const std::string_view name = FileNameOf(path);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || name.size() - dot - 1 != extension.size()) return false;
+    for (std::size_t i = 0; i < extension.size(); ++i) {
+        const char c = name[dot + 1 + i];
+        if ((c >= 'A' && c <= 'Z' ? c + 32 : c) != extension[i]) return false;
+    }
+    return true;
 }
 
 // Text read from a file ends at its first zero byte.
@@ -77,11 +86,11 @@ bool DocumentSaver::saveNewText() {
 
 bool DocumentSaver::overwriteOpened() {
     const std::string path = k_.writing.currentDocumentPath;
-    if (k_.writing.documentCut && !Contains(path, ".doc")) return offerElsewhereForCutText();
+    if (k_.writing.documentCut) return offerElsewhereForCutText();
     bool written = false;
-    if (Contains(path, ".kmt")) {
+    if (k_.writing.documentEnciphered) {
         written = writeEnciphered(path);
-    } else if (Contains(path, ".doc")) {
+    } else if (k_.writing.documentFromWord) {
         written = writePlain(path + ".txt");  // the Word file itself stays as it is
     } else {
         written = writePlain(path);
@@ -118,7 +127,7 @@ std::optional<std::string> DocumentSaver::chooseSavePath() {
 }
 
 bool DocumentSaver::WriteChosenFile(const std::string& path) {
-    return Contains(path, ".kmt") ? writeEnciphered(path) : writePlain(path);
+    return HasExtension(path, "kmt") ? writeEnciphered(path) : writePlain(path);
 }
 
 bool DocumentSaver::writeEnciphered(const std::string& path) {

@@ -197,6 +197,7 @@ void WritingModes::EndWriting() {
     k_.writing.documentFormat = {};
     k_.writing.documentCut = false;
     k_.writing.documentEnciphered = false;
+    k_.writing.documentFromWord = false;
     k_.writing.mode = WritingMode::None;
     EndDiaryLook();
     k_.writing.documentPassword.clear();

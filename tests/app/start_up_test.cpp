@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "app/app_fixture.h"
 #include "base/gbk.h"
+#include "base/path_text.h"
 #include "base/stamps.h"
 #include "ui/layouts/main_menus.h"
 #include "ui/layouts/window_layout.h"
@@ -109,6 +112,35 @@ TEST(StartUp, PointsMirrorQuestion) {
             EXPECT_TRUE(t.ui.hotkeyKeys().empty()) << "no later step ran";
             EXPECT_FALSE(t.parts.called("applyAndSaveSettings"));
         }
+    }
+}
+
+// Earlier copies of the program stored the enciphered points as their raw bytes, which for
+// 10 to 99 end in a control byte: its last digit alone decides which (a tab for 17, 27, ...,
+// a CR for 13, 23, ...). Such a file reads right, asks nothing, and the points are written
+// back raw wherever one line holds them. Points ending in 4 end in a line feed, which split
+// the line for those copies too: they were never readable.
+TEST(StartUp, PointsStoredRawByEarlierCopiesLoadWithoutTheQuestion) {
+    for (int points : {10, 11, 12, 13, 15, 16, 17, 18, 19, 27, 53, 99}) {
+        SCOPED_TRACE(points);
+        const std::string stored = TextCipher::encipher(std::to_string(points), FixedPassPhrase);
+        ASSERT_EQ(stored.find('\n'), std::string::npos);
+        AppFixture t;
+        t.installed();
+        const std::string ini = t.settings.workingIniPath();
+        const std::string line = "运行=" + stored + "\r\n";
+        Spit(ini, Slurp(ini) + "[运行情况]\r\n" + line);
+        t.machine.numbers["fen"] = static_cast<std::uint32_t>(points);
+        t.start();
+        EXPECT_TRUE(t.ui.messages().empty());
+        EXPECT_EQ(t.k.points, points);
+        EXPECT_EQ(t.ui.text("积分显示"), "当前积分： " + std::to_string(points));
+        t.app.points.save();
+        const bool oneLineHoldsIt = stored.find('\r') == std::string::npos && stored.back() != '\t';
+        EXPECT_EQ(Slurp(ini).find(line) != std::string::npos, oneLineHoldsIt) << "written raw";
+        t.k.points = 0;
+        t.app.points.load();
+        EXPECT_EQ(t.k.points, points) << "read back";
     }
 }
 
@@ -223,16 +255,51 @@ TEST(StartUp, CommandLineFileStartsWriting) {
     }
 }
 
-TEST(StartUp, UnreadableCommandLinePathGivesAnEmptyEditor) {
-    for (std::string name : {"missing.txt", "folder.d"}) {
+// What a file manager or a stale shortcut may hand over. Nothing starts, so nothing can be
+// saved over the path; a FIFO must not keep the start waiting for a writer.
+TEST(StartUp, ACommandLinePathThatCannotBeReadIsSaidAndStartsNothing) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"gone.txt", [](const std::string&) {}},
+        {"folder.txt", [](const std::string& p) { mkdir(p.c_str(), 0755); }},
+        {"pipe.txt", [](const std::string& p) { mkfifo(p.c_str(), 0644); }},
+        {"dangling.txt", [](const std::string& p) { symlink((p + ".gone").c_str(), p.c_str()); }},
+        {"locked.txt",
+         [](const std::string& p) {
+             Spit(p, "secret");
+             chmod(p.c_str(), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         AppFixture t;
         t.installed();
-        if (name == "folder.d") mkdir(t.dir.file(name).c_str(), 0755);
-        t.k.args = {t.dir.file(name)};
+        const std::string path = t.dir.file(c.name);
+        c.make(path);
+        if (std::string(c.name) == "locked.txt" && geteuid() == 0) continue;  // root reads it
+        struct stat before {};
+        const bool existed = lstat(path.c_str(), &before) == 0;
+        t.k.args = {path};
+        t.ui.answerNext(MessageAnswer::Ok);
         t.start();
-        EXPECT_TRUE(t.k.writing.on) << name;
-        EXPECT_EQ(t.editor.text(), "") << name;
-        EXPECT_EQ(t.k.writing.currentDocumentPath, t.dir.file(name));
+        ASSERT_EQ(t.ui.messages().size(), 1u);
+        EXPECT_EQ(t.ui.messages()[0].box.text, "无法读取文件：" + GbkFromNativeName(path) +
+                                                   "\r\n它不存在、不是普通文件或者没有读取权限。");
+        EXPECT_FALSE(t.k.writing.on);
+        EXPECT_FALSE(t.k.writing.openedFromFile);
+        EXPECT_EQ(t.k.writing.currentDocumentPath, "");
+        EXPECT_EQ(t.ui.text("章节名称"), "");
+        t.ui.chooseMenu("开始/退出");
+        EXPECT_EQ(t.ui.messages().size(), 1u) << "closing asks nothing";
+        EXPECT_TRUE(t.ui.window(kMainWindow).closed);
+        struct stat after {};
+        ASSERT_EQ(lstat(path.c_str(), &after) == 0, existed) << "nothing written";
+        if (existed) {
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+        }
     }
 }
 

@@ -134,29 +134,55 @@ TEST(BackgroundPicture, ConfirmingAPictureAndThenThePlainColour) {
     EXPECT_EQ(t.editor.groundPicture(), kPng);
 }
 
-// The flag stays on, as for a picture that loads; the user hears once why nothing shows.
+// The message promises the plain colour in the window and the editor: neither may keep an
+// earlier picture nor turn button-face grey, now or at the next start of writing.
 TEST(BackgroundPicture, APictureThatCannotBeShownIsSaidOnceAndLeavesThePlainGround) {
     const struct {
         const char* name;
         std::optional<std::string> bytes;  // none: no file
-    } cases[] = {{"missing", std::nullopt}, {"text named .jpg", std::string("not a picture")}};
+        bool editorShowedAPicture;
+    } cases[] = {{"missing", std::nullopt, false},
+                 {"text named .jpg", std::string("not a picture"), false},
+                 {"missing, editor on a picture", std::nullopt, true},
+                 {"text named .jpg, editor on a picture", std::string("not a picture"), true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Background t;
         t.choose(GbkFromNativeName(t.picturePath(kOtherPng, "旧.png")));
+        if (c.editorShowedAPicture) {
+            t.startWriting();
+            ASSERT_EQ(t.editor.groundPicture(), kOtherPng);
+        }
         const std::string path = t.dir.file(GbkToUtf8("新.jpg"));
         if (c.bytes) Spit(path, *c.bytes);
         t.ui.answerNext(MessageAnswer::Ok);
         t.choose(GbkFromNativeName(path));
         ASSERT_EQ(t.ui.messages().size(), 1u);
         EXPECT_NE(t.ui.messages()[0].box.text.find(GbkFromNativeName(path)), std::string::npos);
-        EXPECT_TRUE(t.k.pictureBackgroundOn);
+        EXPECT_NE(t.ui.messages()[0].box.text.find("窗口和编辑框将显示纯色背景"),
+                  std::string::npos);
+        EXPECT_FALSE(t.k.pictureBackgroundOn);
         EXPECT_FALSE(t.ui.hasWindowBackgroundPicture(kMainWindow));
-        t.startWriting();
-        EXPECT_TRUE(t.editor.hasPictureGround());
-        EXPECT_EQ(t.editor.groundPicture(), c.bytes.value_or(""));
+        EXPECT_FALSE(t.editor.hasPictureGround());
+        if (!c.editorShowedAPicture) t.startWriting();
+        EXPECT_FALSE(t.editor.hasPictureGround());
         EXPECT_EQ(t.ui.messages().size(), 1u);
     }
+}
+
+// The path stays stored, so the picture comes back once the file does; meanwhile every start
+// shows the plain colour and the usual greeting.
+TEST(BackgroundPicture, AStoredPictureThatIsGoneStartsOnThePlainColour) {
+    Background t;
+    t.installed();
+    t.settings.writeSetting("软件设置", "编辑框背景", GbkFromNativeName(t.dir.file("gone.png")));
+    t.start();
+    EXPECT_FALSE(t.k.pictureBackgroundOn);
+    EXPECT_FALSE(t.ui.hasWindowBackgroundPicture(kMainWindow));
+    EXPECT_FALSE(t.editor.hasPictureGround());
+    EXPECT_NE(t.editor.text(), "欢迎使用Kalamo");
+    EXPECT_TRUE(t.ui.messages().empty());
+    EXPECT_EQ(t.ini("软件设置", "编辑框背景"), GbkFromNativeName(t.dir.file("gone.png")));
 }
 
 TEST(BackgroundPicture, AnEmptyPathUntickedIsThePlainColour) {

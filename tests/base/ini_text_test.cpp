@@ -33,6 +33,11 @@ TEST(IniLookup, FollowsTheProfileRules) {
         {"blank key argument", "[s]\n=v\n", "s", " \t", ""},
         {"blank section argument", "[]\nk=v\n", "  ", "k", ""},
         {"value trimmed", "[s]\nk= \t v w \t\r\n", "s", "k", "v w"},
+        // Only blanks and tabs go: an enciphered value may end in any other byte.
+        {"control bytes around a value stay", "[s]\r\nk=\x06v\x0F\r\n", "s", "k", "\x06v\x0F"},
+        {"blanks beyond them go", "[s]\nk= \x0B\x1F v\x0C\x7F\t \n", "s", "k",
+         "\x0B\x1F v\x0C\x7F"},
+        {"a CR before the CR LF stays", "[s]\r\nk=\xCF\r\r\n", "s", "k", "\xCF\r"},
         {"one pair of double quotes", "[s]\nk=\"  v  \"\n", "s", "k", "  v  "},
         {"one pair of single quotes", "[s]\nk='v'\n", "s", "k", "v"},
         {"only one pair goes", "[s]\nk=\"\"v\"\"\n", "s", "k", "\"v\""},
@@ -51,6 +56,23 @@ TEST(IniLookup, FollowsTheProfileRules) {
         EXPECT_EQ(IniText::Lookup(c.content, c.section, c.key), c.expected)
             << c.name << ": " << GbkToUtf8(c.content);
     }
+}
+
+// An enciphered value may end in a tab or a blank that belongs to it.
+TEST(IniLookup, VerbatimKeepsTheValuesEnd) {
+    const struct {
+        const char* name;
+        std::string content, expected;
+    } cases[] = {
+        {"tab at the end", "[s]\r\nk=\xCF\t\r\n", "\xCF\t"},
+        {"blank at the end, blanks before", "[s]\nk= \t\xCF \n", "\xCF "},
+        {"quotes stay", "[s]\nk=\"v\"\n", "\"v\""},
+        {"escaped form as stored", "[s]\nk=~hex:CF0A\n", "~hex:CF0A"},
+        {"missing key", "[s]\nj=v\n", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IniText::LookupVerbatim(c.content, "s", "k"), c.expected) << c.name;
+    EXPECT_EQ(IniText::LookupVerbatim("[s]\n=v\n", "s", " "), "");
 }
 
 TEST(IniLookup, ReturnsAtMostTheLimit) {
@@ -117,11 +139,23 @@ TEST(IniUpdate, SurvivesGarbage) {
     }
 }
 
-TEST(IniEscape, PlainValuesStayAsTheyAre) {
-    const std::string plain[] = {"", "1234", "真", "a b", "\"x", "x\"", "~hex", "#~hex:41"};
-    for (const std::string& v : plain) EXPECT_EQ(IniText::EscapeValue(v), v) << v;
-    EXPECT_EQ(IniText::EscapeValue(" a"), "~hex:2061");
-    EXPECT_EQ(IniText::EscapeValue("~hex:41"), "~hex:7E6865783A3431");
+// Written raw whenever the line gives it back, so other programs read it too.
+TEST(IniEscape, ValuesThatSurviveALineStayAsTheyAre) {
+    const std::string plain[] = {"",     "1234",      "真",       "a b",      "\"x",
+                                 "x\"",  "~hex",      "#~hex:41", "\xCF\x0E", "\x06",
+                                 "\x1F", "\x0Bx\x7F", "'a\"",     "\x01 \x1F"};
+    for (const std::string& v : plain) EXPECT_EQ(IniText::EscapeValue(v), v) << GbkToUtf8(v);
+    const std::pair<std::string, std::string> escaped[] = {
+        {" a", "~hex:2061"},
+        {"a\t", "~hex:6109"},
+        {"\xCF\r", "~hex:CF0D"},
+        {"\xCF\n", "~hex:CF0A"},
+        {"\"q\"", "~hex:227122"},
+        {"'q'", "~hex:277127"},
+        {std::string("a\0", 2), "~hex:6100"},
+        {"~hex:41", "~hex:7E6865783A3431"},
+    };
+    for (const auto& [value, stored] : escaped) EXPECT_EQ(IniText::EscapeValue(value), stored);
 }
 
 TEST(IniEscape, MalformedFormsReadAsRawText) {

@@ -5,15 +5,17 @@
 
 #include "base/gbk.h"
 #include "support/test_kalamo.h"
+#include "writing/document_saver.h"
 #include "writing/writing_modes.h"
 
 namespace kalamo::test {
 namespace {
 
-struct Opening : ::testing::Test {
+struct OpeningSession {
     TestKalamo t;
     WritingModes modes{t.k, t.parts, t.parts};
     DocumentOpener opener{t.k, modes, t.parts, t.parts};
+    DocumentSaver saver{t.k, modes, t.parts};
 
     std::string make(const std::string& name, const std::string& bytes) {
         const std::string path = t.dir.file(GbkToUtf8(name));
@@ -21,6 +23,8 @@ struct Opening : ::testing::Test {
         return path;
     }
 };
+
+struct Opening : ::testing::Test, OpeningSession {};
 
 TEST_F(Opening, TheDialogOffersEveryKindAndCancelChangesNothing) {
     t.ui.chooseNextFile(std::nullopt);
@@ -118,6 +122,27 @@ TEST_F(Opening, WhatCannotBeReadIsSaidAndStartsNothing) {
     }
 }
 
+// What a document is comes from how it was opened, not from pieces of its path: each of these
+// is a plain text and "是" writes it over itself.
+TEST(OpeningAndSaving, APlainTextIsSavedOverItselfWhateverItsPathHolds) {
+    for (const char* name : {"x.docx.txt", "notes.kmt.txt", ".docker/notes.txt", ".kmt/a.txt"}) {
+        SCOPED_TRACE(name);
+        OpeningSession f;
+        mkdir(f.t.dir.file(".docker").c_str(), 0755);
+        mkdir(f.t.dir.file(".kmt").c_str(), 0755);
+        const std::string path = f.make(name, "旧文");
+        f.opener.OpenDocument(path);
+        ASSERT_TRUE(f.t.k.writing.on);
+        f.t.editor.setSelectionStart(f.t.editor.textLength());
+        f.t.editor.replaceSelection("新");
+        f.t.ui.answerNext(MessageAnswer::Yes);
+        EXPECT_TRUE(f.saver.StopAndSave());
+        EXPECT_EQ(Slurp(path), "旧文新");
+        EXPECT_FALSE(f.t.files.exists(path + ".txt"));
+        EXPECT_FALSE(f.t.parts.called("askDocumentPassword"));
+    }
+}
+
 TEST_F(Opening, AnEncipheredDocumentAsksItsPasswordAndStampsTheTask) {
     t.parts.passwordToSet = "pw";
     const std::string path = make("秘.kmt", t.parts.encipher("第一行\r\n秘密", "pw"));
@@ -161,6 +186,11 @@ TEST_F(Opening, AWordDocumentShowsLoadingThenItsTextAndSavesBesideItself) {
     EXPECT_EQ(t.ui.text("章节名称"), "paragraphs");
     EXPECT_TRUE(t.k.writing.openedFromFile);
     EXPECT_EQ(t.ui.clipboardText(), "剪贴板") << "the clipboard is never touched";
+
+    t.ui.answerNext(MessageAnswer::Yes);
+    EXPECT_TRUE(saver.StopAndSave());
+    EXPECT_EQ(Slurp(path + ".txt"), "第一段\t制表\r\n第二段\r\n换行 A&B<中\r\n\r\n7框");
+    EXPECT_EQ(Slurp(path), Slurp(WordFixture("paragraphs.docx")));
 }
 
 // A document that gives no text says why and starts nothing.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Schedule writing from the start button's menu, F4: "9" into the hour box, a click into the
-# content box, "abc", Enter. Saved, the text ends with today's entry. Then a shopping list,
-# F6: "tea", Tab, "3.5", Tab (the quantity's "1" vanishes), "2", Enter; F6 again and
-# "计算总价格". Saved, the text ends with the item and its total.
+# content box, "abc", F4 again (the open window keeps what was typed), Enter. Saved, the text
+# ends with today's entry. Then a shopping list, F6: "tea", Tab, "3.5", Tab (the quantity's
+# "1" vanishes), "2", Enter; F6: "salt", "0.51", "1", "添加换行符" ticked, F6 again (kept),
+# "添加清单"; F6 and "计算总价格". Saved, the text ends with the items and their total to the fen.
 source "$(dirname "$0")/lib.sh"
 start_x
 start_kalamo
@@ -44,6 +45,8 @@ xdotool type --delay 40 "9"
 xdotool mousemove --window "$schedule" 205 92 click 1
 sleep 0.3
 xdotool type --delay 40 "abc"
+xdotool key F4
+sleep 0.7
 shot "schedule-window"
 xdotool key Return
 sleep 0.5
@@ -64,9 +67,22 @@ xdotool key Return
 sleep 0.5
 xdotool key F6
 shopping=$(tool_window '^添加一个购物项目v1.1$') || fail "F6 did not open the shopping window again"
+xdotool type --delay 40 "salt"
+xdotool key Tab
+xdotool type --delay 40 "0.51"
+xdotool key Tab
+xdotool type --delay 40 "1"
+xdotool mousemove --window "$shopping" 20 95 click 1
+xdotool key F6
+sleep 0.7
+shot "shopping-window-kept"
+xdotool mousemove --window "$shopping" 178 95 click 1
+sleep 0.5
+xdotool key F6
+shopping=$(tool_window '^添加一个购物项目v1.1$') || fail "F6 did not open the shopping window a third time"
 xdotool mousemove --window "$shopping" 274 95 click 1
 sleep 0.5
 text=$(save_text shopping.txt)
-expected="[购物清单 #商品名称： tea   #商品数量： 2   #预计价格： 7元]### [购物清单 #预计总计： 7元]###"
+expected="[购物清单 #商品名称： tea   #商品数量： 2   #预计价格： 7元]### "$'\n'"[购物清单 #商品名称： salt   #商品数量： 1   #预计价格： 0.51元]###[购物清单 #预计总计： 7.51元]###"
 [[ "$text" == *"$expected" ]] || fail "shopping text is '$text'"
 echo "PASS: a schedule entry and a priced item with its total, typed into the real windows"

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "base/gbk.h"
+
 namespace kalamo::test {
 namespace {
 
@@ -83,40 +85,60 @@ TEST(ListEntries, ItemAndTotalLinesDifferInTheirTrailingBlank) {
               "\r\n[购物清单 #商品名称： 苹果   #商品数量： 2   #预计价格： 7元]###");
     EXPECT_EQ(ShoppingItemEntry("神秘物品", "1", "0", false),
               "[购物清单 #商品名称： 神秘物品   #商品数量： 1   #预计价格： 0元]### ");
-    EXPECT_EQ(ShoppingTotalLine(5, true), "\r\n[购物清单 #预计总计： 5元]###");
-    EXPECT_EQ(ShoppingTotalLine(-12, false), "[购物清单 #预计总计： -12元]###");
+    EXPECT_EQ(ShoppingTotalLine(500, true), "\r\n[购物清单 #预计总计： 5元]###");
+    EXPECT_EQ(ShoppingTotalLine(-1200, false), "[购物清单 #预计总计： -12元]###");
 }
 
-TEST(ListEntries, TotalCountsTheFirstPriceOfEachLineInWholeYuan) {
+// The total is written as prices are: no trailing zeros, no point for whole yuan.
+TEST(ListEntries, TotalLineWritesFen) {
+    const struct {
+        std::int64_t fen;
+        const char* total;
+    } cases[] = {{1351, "13.51"},
+                 {1350, "13.5"},
+                 {1300, "13"},
+                 {1, "0.01"},
+                 {-5, "-0.05"},
+                 {0, "0"},
+                 {300000000000, "3000000000"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ShoppingTotalLine(c.fen, false),
+                  std::string("[购物清单 #预计总计： ") + c.total + "元]###")
+            << c.total;
+}
+
+TEST(ListEntries, TotalCountsTheFirstPriceOfEachLineToTheFen) {
     auto item = [](const char* price, bool newLine) {
         return ShoppingItemEntry("x", "1", price, newLine);
     };
     const std::string big = item("9e18", true);
     const struct {
         std::string text;
-        std::int64_t total;
+        std::int64_t fen;
     } cases[] = {
-        {item("2.5", false) + item("3.5", true), 5},
-        {item("2.5", false) + item("3.5", false), 2},  // one line: its first item only
-        {item("7", false) + ShoppingTotalLine(7, true) + item("1", true), 8},
-        {"#预计价格：  -3.9元\r\n#预计价格：4", -3},  // no 元 on the second line
+        {item("7", false) + item("2.5", true) + item("0.51", true) + item("3.5", true), 1351},
+        {item("0.1", false) + item("0.1", true) + item("0.1", true), 30},  // not 0.30000000004
+        {item("2.5", false) + item("3.5", true), 600},
+        {item("2.5", false) + item("3.5", false), 250},  // one line: its first item only
+        {item("7", false) + ShoppingTotalLine(700, true) + item("1", true), 800},
+        {"#预计价格：  -3.9元\r\n#预计价格：4", -390},  // no 元 on the second line
         {"#预计价格：1e400元\r\n#预计价格：元", 0},
-        {"手写 #预计价格：１２元 再 #预计价格：100元", 12},
+        {"手写 #预计价格：１２．５元 再 #预计价格：100元", 1250},
+        {item("0.333", false) + item("0.333", true), 66},  // each price to the nearest fen
         {big + big, std::numeric_limits<std::int64_t>::max()},
         {"", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(SumShoppingPrices(c.text), c.total);
+    for (const auto& c : cases) EXPECT_EQ(SumShoppingFen(c.text), c.fen) << GbkToUtf8(c.text);
     // Three billion: past the 32-bit range, summed in 64 bits.
-    EXPECT_EQ(SumShoppingPrices(item("1500000000", false) + item("1500000000", true)),
-              3000000000LL);
+    EXPECT_EQ(SumShoppingFen(item("1500000000", false) + item("1500000000", true)), 300000000000LL);
 }
 
 // GBK bytes D4 AA are "元"; here they are the tail of one character and the head of the
 // next, which is no 元 at all.
 TEST(ListEntries, TotalNeverMatchesAcrossCharacters) {
     const std::string straddling = "\xB0\xD4\xAA\xA1";  // two characters: B0D4, AAA1
-    EXPECT_EQ(SumShoppingPrices("#预计价格：5" + straddling), 0);
-    EXPECT_EQ(SumShoppingPrices("#预计价格：5 " + straddling + "元"), 5);
+    EXPECT_EQ(SumShoppingFen("#预计价格：5" + straddling), 0);
+    EXPECT_EQ(SumShoppingFen("#预计价格：5 " + straddling + "元"), 500);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/app_fixture.h"
 #include "ui/layouts/main_menus.h"
 #include "ui/layouts/window_layout.h"
@@ -85,6 +87,30 @@ TEST_F(ScheduleWindowTest, EachOpeningStartsAfresh) {
     EXPECT_FALSE(a.ui.isChecked(In("自动换行")));
     EXPECT_EQ(a.ui.text(In("日期框1")), "2016-02-04");
     EXPECT_EQ(a.editor.text(), "");
+}
+
+// F4 (or the menu) while the window is open brings it forward as the user left it.
+TEST_F(ScheduleWindowTest, OpeningAgainWhileOpenKeepsWhatWasTyped) {
+    a.k.hotkeys.f4 = a.ui.registerHotkey(115);
+    const std::function<void()> again[] = {[&] { a.ui.pressHotkey(a.k.hotkeys.f4); },
+                                           [&] { open(); }};
+    for (const auto& openAgain : again) {
+        a.ui.closeWindow(kScheduleWindow);
+        open();
+        a.ui.type(In("编辑框1"), "9");
+        a.ui.type(In("编辑框3"), "交稿");
+        a.ui.setText(In("日期框1"), "2016-03-01");
+        a.ui.setChecked(In("自动换行"), true);
+        openAgain();
+        EXPECT_TRUE(a.ui.isWindowVisible(kScheduleWindow));
+        EXPECT_EQ(a.ui.text(In("编辑框1")), "9");
+        EXPECT_EQ(a.ui.text(In("编辑框3")), "交稿");
+        EXPECT_EQ(a.ui.text(In("日期框1")), "2016-03-01");
+        EXPECT_TRUE(a.ui.isChecked(In("自动换行")));
+        a.ui.click(In("开始书写按钮"));
+        EXPECT_EQ(a.editor.text(), "\r\n[2016年3月1日 9时*分]### 交稿");
+        a.editor.setText("");
+    }
 }
 
 TEST_F(ScheduleWindowTest, OutsideTheScheduleModeTheHintSaysSoAndAddingWorks) {

@@ -66,19 +66,21 @@ TEST_F(ShoppingWindowTest, ItemEntriesWithDefaultsAndComputedPrices) {
 }
 
 TEST_F(ShoppingWindowTest, TotalOfItemsAddedOnSeparateLinesAndOnOne) {
-    add("a", "2.5", "1", false);
-    add("b", "3.5", "1", true);
+    add("a", "7", "1", false);
+    add("b", "2.5", "1", true);
+    add("c", "0.17", "3", true);
+    add("d", "3.5", "1", true);
     open();
     a.ui.setChecked(In("自动换行"), true);
     a.ui.click(In("开始书写按钮1"));
     EXPECT_EQ(a.editor.text().substr(a.editor.text().rfind("\r\n")),
-              "\r\n[购物清单 #预计总计： 5元]###");
+              "\r\n[购物清单 #预计总计： 13.51元]###");
     // A total already there is not counted again; an item added unticked stays on the line
     // of the total, which holds no price, and counts.
-    add("c", "4", "1", false);
+    add("e", "4", "1", false);
     open();
     a.ui.click(In("开始书写按钮1"));
-    EXPECT_TRUE(a.editor.text().ends_with("4元]### [购物清单 #预计总计： 9元]###"));
+    EXPECT_TRUE(a.editor.text().ends_with("4元]### [购物清单 #预计总计： 17.51元]###"));
 
     a.editor.setText("");
     add("a", "2", "1", false);
@@ -107,6 +109,20 @@ TEST_F(ShoppingWindowTest, BoxesEmptiedOnPressAndFocusAndEnterAdds) {
     EXPECT_EQ(a.editor.text(), "");
     a.ui.pressKey(In("编辑框2"), 13);
     EXPECT_EQ(a.editor.text(), "[购物清单 #商品名称： 茶   #商品数量： 1   #预计价格： 2元]### ");
+}
+
+// F6 while the window is open brings it forward as the user left it.
+TEST_F(ShoppingWindowTest, F6WhileOpenKeepsWhatWasTyped) {
+    a.k.hotkeys.f6 = a.ui.registerHotkey(117);
+    open();
+    a.ui.type(In("编辑框3"), "茶叶");
+    a.ui.type(In("编辑框1"), "12.5");
+    a.ui.setText(In("编辑框2"), "2");
+    a.ui.pressHotkey(a.k.hotkeys.f6);
+    EXPECT_TRUE(a.ui.isWindowVisible(kShoppingWindow));
+    a.ui.click(In("开始书写按钮"));
+    EXPECT_EQ(a.editor.text(),
+              "[购物清单 #商品名称： 茶叶   #商品数量： 2   #预计价格： 25元]### ");
 }
 
 TEST_F(ShoppingWindowTest, OpensOnlyInTheShoppingListMode) {

@@ -64,6 +64,7 @@ TYPED_TEST(BackgroundPictureContract, AWindowShowsThePicturesThatDecode) {
 class FakeEditorSubject : public FakeEditor::Host {
   public:
     EditorView& view() { return editor_; }
+    bool showsPicture() const { return editor_.hasPictureGround(); }
     std::string clipboardText() const override { return {}; }
     void focusEditor() override {}
     std::string initialEditorText() const override { return {}; }
@@ -74,7 +75,14 @@ class FakeEditorSubject : public FakeEditor::Host {
 
 class QtEditorSubject {
   public:
+    QtEditorSubject() { edit_.resize(200, 120); }
     EditorView& view() { return view_; }
+    // Whether the text area's ground, as painted, is anything but its own colour.
+    bool showsPicture() {
+        const QImage shown = edit_.viewport()->grab().toImage();
+        const QColor base = edit_.palette().color(QPalette::Base);
+        return QColor(shown.pixel(5, 5)) != base || QColor(shown.pixel(150, 100)) != base;
+    }
 
   private:
     QPlainTextEdit edit_;
@@ -100,6 +108,23 @@ TYPED_TEST(EditorPictureContract, TheGroundTakesThePicturesThatDecode) {
         EXPECT_EQ(editor.setBackgroundPicture(c.bytes, 30, 40), c.decodes) << "again, elsewhere";
     }
     EXPECT_EQ(editor.text(), G("第一行\r\n\xE9"));
+}
+
+// After a picture, and after bytes that gave none (the button face), the text area shows its
+// own colour again; a later picture takes again.
+TYPED_TEST(EditorPictureContract, ClearingTheGroundGivesBackTheEditorsOwnColour) {
+    EditorView& editor = this->subject.view();
+    editor.setBackColour(0xF0E0D0);
+    EXPECT_FALSE(this->subject.showsPicture());
+    for (const PictureCase& c : PictureCases()) {
+        SCOPED_TRACE(c.name);
+        editor.setBackgroundPicture(c.bytes, 0, 0);
+        EXPECT_TRUE(this->subject.showsPicture());
+        editor.clearBackgroundPicture();
+        EXPECT_FALSE(this->subject.showsPicture());
+    }
+    editor.clearBackgroundPicture();
+    EXPECT_FALSE(this->subject.showsPicture()) << "clearing twice";
 }
 
 }  // namespace

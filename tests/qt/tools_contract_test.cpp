@@ -9,6 +9,7 @@
 #include "base/gbk.h"
 #include "support/fake_ui.h"
 #include "support/test_kalamo.h"
+#include "ui/layouts/tool_window_layouts.h"
 #include "ui/layouts/window_layout.h"
 #include "ui/qt/audio_deck.h"
 #include "ui/qt/qt_ui_facade.h"
@@ -25,6 +26,12 @@ class ToolsContract : public testing::Test {
 
 using Implementations = testing::Types<FakeUi, QtUiFacade>;
 TYPED_TEST_SUITE(ToolsContract, Implementations);
+
+std::string Repeat(const std::string& piece, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
 
 // A WAV file of 0.1 s of silence, 16-bit mono 8 kHz.
 std::string SilentWav() {
@@ -96,6 +103,29 @@ TEST(AudioDeck, ACopyThatFailsKeepsTheCaptureAndSaysWhy) {
         EXPECT_EQ(Slurp(capture), SilentWav()) << c.to;
     }
     EXPECT_EQ(Slurp(dir.file("saved.wav")), SilentWav());
+}
+
+// A one-line box keeps 32,767 UTF-16 code units of a longer text, and a character cut in half
+// there reads as "?": the translation window's source box cannot stand for a long selection.
+TYPED_TEST(ToolsContract, AOneLineBoxKeepsAtMost32767CodeUnits) {
+    const std::string box = std::string(kTranslationWindow) + "." + Utf8ToGbk("编辑框1");
+    const std::string rare = Utf8ToGbk("\xF0\xA0\x80\x80");  // beyond the BMP: two units
+    const struct {
+        const char* name;
+        std::string given, kept;
+    } cases[] = {
+        {"ascii at the limit", std::string(32767, 'a'), std::string(32767, 'a')},
+        {"ascii beyond", std::string(40000, 'a'), std::string(32767, 'a')},
+        {"Chinese beyond", Repeat(Utf8ToGbk("中"), 40000), Repeat(Utf8ToGbk("中"), 32767)},
+        {"a pair cut in half", std::string(32766, 'a') + rare, std::string(32766, 'a') + "?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        this->ui.setText(box, c.given);
+        const std::string kept = this->ui.text(box);
+        EXPECT_EQ(kept.size(), c.kept.size());
+        EXPECT_TRUE(kept == c.kept) << "ends in " << GbkToUtf8(kept.substr(kept.size() - 4));
+    }
 }
 
 TYPED_TEST(ToolsContract, PictureOfTheRecordButton) {

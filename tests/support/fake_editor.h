@@ -57,6 +57,10 @@ class FakeEditor : public EditorView {
     // Background picture.
     int frameInset() const override { return 2; }
     bool setBackgroundPicture(const std::string& bytes, int originX, int originY) override;
+    void clearBackgroundPicture() override {
+        pictureGround_ = false;
+        groundPicture_.clear();
+    }
     // The picture ground last given: its bytes and the picture's point at the text area's corner.
     bool hasPictureGround() const { return pictureGround_; }
     const std::string& groundPicture() const { return groundPicture_; }

@@ -21,6 +21,7 @@ FakeControl FromSpec(const ControlSpec& c) {
     f.checked = c.checked;
     f.place = c.place;
     f.readOnly = c.readOnly;
+    if (c.kind == ControlKind::LineEdit) f.maxUnits = 32767;
     return f;
 }
 
@@ -119,9 +120,24 @@ void FakeUi::type(const std::string& control, const std::string& text) {
     }
     if (box.allSelected) box.text.clear();
     box.allSelected = false;
-    box.text += text;
+    box.text = CutToUnits(box.text + text, box.maxUnits);
     pressKey(control, 229);  // what an input method reports for composed text
     fire(eventOf(control, EventKind::TextChanged));
+}
+
+std::string FakeUi::CutToUnits(const std::string& gbk, std::size_t maxUnits) {
+    if (maxUnits == 0 || gbk.size() <= maxUnits) return gbk;
+    std::size_t pos = 0, units = 0;
+    while (pos < gbk.size()) {
+        const GbkUnit unit = GbkUnitAt(gbk, pos);
+        if (units + unit.utf16 > maxUnits) {
+            if (units < maxUnits) return gbk.substr(0, pos) + "?";  // half a surrogate pair
+            break;
+        }
+        units += unit.utf16;
+        pos += unit.bytes;
+    }
+    return gbk.substr(0, pos);
 }
 
 void FakeUi::pressHotkey(int id) {

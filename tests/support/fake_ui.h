@@ -29,6 +29,9 @@ struct FakeControl {
     bool allSelected = false;  // an edit box whose whole text is selected
     bool readOnly = false;
     std::string radioGroup;  // a radio button's window and parent
+    // A one-line box keeps no more than this many UTF-16 code units of what it is given, as
+    // the real one does; 0 for no limit.
+    std::size_t maxUnits = 0;
 };
 
 struct FakeWindow {
@@ -99,9 +102,10 @@ class FakeUi : public UiFacade, public FakeEditor::Host {
     std::optional<std::string> saveFileDialog(const FileDialogSpec& spec) override;
     std::string text(const std::string& c) const override { return at(c).text; }
     void setText(const std::string& c, const std::string& t) override {
-        at(c).text = t;
+        at(c).text = CutToUnits(t, at(c).maxUnits);
         at(c).allSelected = false;
     }
+    static std::string CutToUnits(const std::string& gbk, std::size_t maxUnits);
     bool isVisible(const std::string& c) const override { return at(c).visible; }
     void setVisible(const std::string& c, bool v) override { at(c).visible = v; }
     bool isEnabled(const std::string& c) const override { return at(c).enabled; }

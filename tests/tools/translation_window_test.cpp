@@ -103,7 +103,7 @@ TEST(Translation, NoServiceStopsPolling) {
             EXPECT_EQ(t.ui.text(In("编辑框1")), "网络连接失败，请关闭后重试");
         } else {
             EXPECT_TRUE(t.ui.messages().empty());
-            EXPECT_NE(t.ui.text(In("编辑框1")).find("KALAMO_TRANSLATE_URL"), std::string::npos);
+            EXPECT_EQ(t.ui.text(In("编辑框1")), "翻译服务尚未配置");
         }
     }
 }
@@ -115,27 +115,38 @@ TEST(Translation, ReplyWithoutTheElementIsEmpty) {
               "");
 }
 
-TEST(Translation, InsertLandsAfterTheSelectionOnACharacterBoundary) {
-    struct Case {
-        const char* text;
-        std::size_t start, length;
-        const char* source;
-        const char* expected;
+// The result goes after the selection it translates, never inside a character. The source
+// box shows at most 32,767 characters of a long one, which must neither be sent again every
+// second nor cut where the result lands.
+TEST(Translation, InsertLandsAfterTheSelectionSentOnACharacterBoundary) {
+    const std::string longSelection(33000, 'a');
+    const struct {
+        const char* name;
+        std::string sentText;
+        std::size_t sentLength;
+        std::string textAtInsert;  // the editor's text when "插入翻译结果" is clicked
+        std::size_t caretAtInsert;
+        std::string expected;
     } cases[] = {
-        {"你好世界", 0, 4, "你好", "你好（Hello【Kalamo翻译】)世界"},
-        // The source no longer matches: its length would split 好, which stays whole.
-        {"你好世界", 0, 0, "abc", "你（Hello【Kalamo翻译】)好世界"},
-        {"ab", 1, 1, "b很长的文字", "ab（Hello【Kalamo翻译】)"},
+        {"same selection", "你好世界", 4, "你好世界", 0, "你好（Hello&amp;【Kalamo翻译】)世界"},
+        // Its length from a caret elsewhere would split 好, which stays whole.
+        {"text changed since", "abc", 3, "你好世界", 0, "你（Hello&amp;【Kalamo翻译】)好世界"},
+        {"past the end", "ab", 1, "a", 0, "a（Hello&amp;【Kalamo翻译】)"},
+        {"longer than the box", longSelection + "尾", longSelection.size(), longSelection + "尾", 0,
+         longSelection + "（Hello&amp;【Kalamo翻译】)尾"},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         TranslationFixture f;
-        f.select(c.text, c.start, c.length);
-        f.t.ui.setText(In("编辑框1"), c.source);
-        f.t.ui.setText(In("编辑框2"), "Hello");
+        f.window.Open();
+        f.select(c.sentText, 0, c.sentLength);
+        f.window.OnTick();
+        f.window.OnTick();
+        EXPECT_EQ(f.server.targets().size(), 1u) << "sent once";
+        f.select(c.textAtInsert, c.caretAtInsert, 0);
         f.window.OnInsertClicked();
         EXPECT_EQ(f.t.editor.text(), c.expected) << GbkToUtf8(c.expected);
-        const std::string expected = c.expected;
-        EXPECT_EQ(f.t.editor.selectionStart(), expected.find(")") + 1);
+        EXPECT_EQ(f.t.editor.selectionStart(), c.expected.find(")") + 1);
     }
     TranslationFixture f;
     f.select("abc", 0, 1);

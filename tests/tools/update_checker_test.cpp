@@ -31,8 +31,10 @@ TEST(VersionNumber, ReadsTheLeadingDecimal) {
     struct Case {
         const char* text;
         double expected;
-    } cases[] = {{"7.3.730", 7.3}, {"7.10", 7.1},   {"", 0.0},   {"abc", 0.0},
-                 {"８.１", 8.1},   {"-2.5x", -2.5}, {".5", 0.5}, {"12", 12.0}};
+    } cases[] = {{"7.3.730", 7.3},  {"7.10", 7.1},     {"", 0.0},        {"abc", 0.0},
+                 {"８.１", 8.1},    {"-2.5x", -2.5},   {".5", 0.5},      {"12", 12.0},
+                 {" 7.4.100", 7.4}, {"\t\r\n 8", 8.0}, {"　７.５", 7.5}, {" - 1", 0.0},
+                 {"  ", 0.0}};
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(UpdateChecker::VersionNumber(c.text), c.expected);
 }
 
@@ -55,7 +57,8 @@ TEST(UpdateCheck, AsksOnlyForANewerMajorOrMinor) {
     struct Case {
         const char* latest;
         bool asks;
-    } cases[] = {{"7.4.100", true}, {"7.3.999", false}, {"7.10", false}, {"8.0", true}};
+    } cases[] = {
+        {"7.4.100", true}, {"7.3.999", false}, {"7.10", false}, {"8.0", true}, {" 7.4.100", true}};
     for (const Case& c : cases) {
         StubHttpServer server(Page(c.latest));
         UpdateFixture f;

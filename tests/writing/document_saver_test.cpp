@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "base/gbk.h"
+#include "base/path_text.h"
 #include "cipher/text_cipher.h"
 #include "documents/document_loader.h"
 #include "support/cipher_vectors.h"
@@ -38,14 +39,16 @@ struct Session {
         t.editor.replaceSelection(typed);
     }
 
-    // A document opened from disk, as the open flow leaves it, then edited.
+    // A document opened from disk, as the open flow leaves it for its extension, then edited.
     std::string openDocument(const std::string& name, const std::string& onDisk,
                              const std::string& loaded, const std::string& typed) {
         const std::string path = t.dir.file(name);
         EXPECT_TRUE(t.files.writeAtomic(path, onDisk));
         t.k.writing.currentDocumentPath = path;
         t.k.writing.openedFromFile = true;
-        t.k.writing.documentEnciphered = name.find(".kmt") != std::string::npos;
+        const std::string extension = ExtensionOf(name);
+        t.k.writing.documentEnciphered = extension == "kmt";
+        t.k.writing.documentFromWord = extension == "doc" || extension == "docx";
         t.ui.setText("章节名称", name);
         t.editor.setText(loaded);
         modes.ToggleWriting(true);
@@ -62,7 +65,7 @@ struct Session {
         modes.ToggleWriting();
         t.k.writing.currentDocumentPath = path;
         t.k.writing.openedFromFile = true;
-        DocumentLoader(t.k).loadPlainText(path);
+        DocumentLoader(t.k).showPlainText(bytes);
         return path;
     }
 
@@ -186,15 +189,27 @@ TEST(OpenedDocument, AnswersToTheOverwriteQuestion) {
     }
 }
 
-TEST_F(SaverTest, KmtInThePathSavesEnciphered) {
-    std::filesystem::create_directory(t.dir.file("x.kmtx"));
-    writeNew("稿", "秘密");
-    t.parts.passwordToSet = "pw";
-    t.ui.chooseNextFile(t.dir.file("x.kmtx/a.txt"));
-    EXPECT_TRUE(saver.StopAndSave());
-    EXPECT_TRUE(t.parts.called("askDocumentPassword"));
-    EXPECT_EQ(file("x.kmtx/a.txt"), t.parts.encipher("稿\r\n秘密", "pw"));
-    expectEnded();
+// Only the chosen name's own extension makes a .kmt document, whatever its case.
+TEST(SavingNewText, TheChosenExtensionDecidesTheCipher) {
+    const struct {
+        const char* chosen;
+        bool enciphered;
+    } cases[] = {{"a.kmt", true},          {"B.KMT", true},           {"x.kmtx/a.txt", false},
+                 {"notes.kmt.txt", false}, {".kmt/notes.txt", false}, {"a.kmt.", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        Session f;
+        std::filesystem::create_directory(f.t.dir.file("x.kmtx"));
+        std::filesystem::create_directory(f.t.dir.file(".kmt"));
+        f.writeNew("稿", "秘密");
+        f.t.parts.passwordToSet = "pw";
+        f.t.ui.chooseNextFile(f.t.dir.file(c.chosen));
+        EXPECT_TRUE(f.saver.StopAndSave());
+        EXPECT_EQ(f.t.parts.called("askDocumentPassword"), c.enciphered);
+        EXPECT_EQ(f.file(c.chosen),
+                  c.enciphered ? f.t.parts.encipher("稿\r\n秘密", "pw") : "稿\r\n秘密");
+        f.expectEnded();
+    }
 }
 
 TEST_F(SaverTest, OpenedKmtIsOverwrittenUnderTheNewPassword) {

@@ -390,6 +390,20 @@ void QtEditorView::startPictureGround() {
         connect(bar, &QScrollBar::valueChanged, viewport, qOverload<>(&QWidget::update));
 }
 
+void QtEditorView::clearBackgroundPicture() {
+    if (!pictureGround_) return;
+    pictureGround_ = false;
+    pictureBytes_.clear();
+    picture_ = QPixmap();
+    QWidget* viewport = edit_.viewport();
+    viewport->removeEventFilter(this);
+    viewport->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    viewport->setAutoFillBackground(true);
+    for (QScrollBar* bar : {edit_.verticalScrollBar(), edit_.horizontalScrollBar()})
+        disconnect(bar, &QScrollBar::valueChanged, viewport, qOverload<>(&QWidget::update));
+    viewport->update();
+}
+
 // Runs before the widget's own painting, which draws the text without a ground of its own.
 bool QtEditorView::eventFilter(QObject* watched, QEvent* event) {
     if (pictureGround_ && event->type() == QEvent::Paint && watched == edit_.viewport())

@@ -66,6 +66,7 @@ class QtEditorView : public QObject, public EditorView {
     // Background picture.
     int frameInset() const override;
     bool setBackgroundPicture(const std::string& bytes, int originX, int originY) override;
+    void clearBackgroundPicture() override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
