@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Keys that must act on the real window: with writing off, F5 and Ctrl+F answer with their
+# refusals although "编辑" is greyed; a file named on the command line (writing on, "编辑"
+# greyed) takes F5 and Ctrl+L; a selection dragged inside the editor moves, it is not copied.
+# The editor's text is read from the copy that 自动保存 keeps in 备份.
+source "$(dirname "$0")/lib.sh"
+start_x
+
+# dialog_count: the visible windows of Kalamo's other than the main window.
+dialog_count() {
+  local n=0 wid
+  for wid in $(xdotool search --onlyvisible --pid "$KALAMO_PID" 2>/dev/null || true); do
+    [ "$wid" = "$MAIN_WID" ] && continue
+    w=$(xdotool getwindowgeometry "$wid" 2>/dev/null | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
+    [ "${w:-0}" -gt 100 ] && n=$((n + 1))
+  done
+  echo "$n"
+}
+
+# refusal KEY NAME: the key, pressed in the title box with writing off, opens a message box.
+refusal() {
+  click_at 400 48
+  xdotool key "$1"
+  local box
+  box=$(wait_dialog 5) || fail "$1 with writing off showed nothing"
+  sleep 0.5
+  shot "shortcut-refusal-$2"
+  xdotool windowfocus "$box" 2>/dev/null || true
+  xdotool key Return
+  sleep 0.5
+  [ "$(dialog_count)" = 0 ] || fail "the message of $1 did not close"
+}
+
+# the_copy TITLE: the editor's text as 自动保存 last copied it, in UTF-8.
+the_copy() {
+  iconv -f GB18030 -t UTF-8 "$E2E_DIR/备份/$1.txt" 2>/dev/null || true
+}
+
+start_kalamo
+refusal F5 time
+refusal ctrl+f find
+kill "$KALAMO_PID"
+wait_exit 10 || fail "Kalamo did not end"
+
+# A file named on the command line, as a file manager opens it.
+printf 'ab' >"$E2E_DIR/chapter.txt"
+start_kalamo "$E2E_DIR/chapter.txt"
+click_at 600 400
+xdotool key ctrl+End F5
+sleep 0.3
+xdotool key ctrl+l
+sleep 0.8
+shot "shortcuts-command-line-file"
+copy=$(the_copy chapter)
+echo "$copy" | grep -Eq '^ab [0-9]{4}年[0-9]+月[0-9]+日 [0-9]+：[0-9]+：[0-9]+ $' ||
+  fail "F5 inserted no time: $(printf '%s' "$copy" | od -c | head)"
+echo "$copy" | grep -q -- '-分割线-' || fail "Ctrl+L inserted no divider: $copy"
+kill "$KALAMO_PID"
+wait_exit 10 || fail "Kalamo did not end"
+
+# A drag inside the editor: "abc" on the second line, selected and dragged behind "def".
+start_kalamo
+click_at 400 48
+xdotool type --delay 30 "t"
+xdotool key Return
+sleep 0.7
+xdotool type --delay 30 "abc"
+xdotool key Return
+xdotool type --delay 30 "def"
+xdotool key Up Home shift+End
+sleep 0.5
+shot "drag-selected"
+[ "$(the_copy t)" = "$(printf 't\r\nabc\r\ndef')" ] || fail "typed: $(the_copy t | od -c)"
+# Line height and places from the window: the editor starts at 64; its lines are about 24
+# pixels apart at the 16-point font. The press lands inside "abc", the drop after "def".
+line=${E2E_LINE_HEIGHT:-24}
+y2=$((64 + 4 + line + line / 2))
+y3=$((y2 + line))
+xdotool mousemove --window "$MAIN_WID" 12 "$y2" mousedown 1
+sleep 0.3
+for step in 4 8 12 16 20 24 30 40 60 80 100; do
+  xdotool mousemove --window "$MAIN_WID" $((12 + step)) $((y2 + step * line / 100))
+  sleep 0.1
+done
+xdotool mousemove --window "$MAIN_WID" 90 "$y3"
+sleep 0.3
+xdotool mouseup 1
+sleep 0.8
+shot "drag-moved"
+moved=$(the_copy t)
+[ "$moved" = "$(printf 't\r\n\r\ndefabc')" ] ||
+  fail "after the drag the editor holds: $(printf '%s' "$moved" | od -c | head)"
+echo "PASS: refusals with writing off, F5 and Ctrl+L after a command-line open, a drag moves"
