@@ -51,14 +51,17 @@ sleep 0.3
 xdotool key ctrl+l
 sleep 0.8
 shot "shortcuts-command-line-file"
-copy=$(the_copy chapter)
-echo "$copy" | grep -Eq '^ab [0-9]{4}年[0-9]+月[0-9]+日 [0-9]+：[0-9]+：[0-9]+ $' ||
+copy=$(the_copy chapter | tr -d '\r')
+echo "$copy" | head -n1 | grep -Eq '^ab [0-9]{4}年[0-9]+月[0-9]+日 [0-9]+：[0-9]+：[0-9]+ $' ||
   fail "F5 inserted no time: $(printf '%s' "$copy" | od -c | head)"
 echo "$copy" | grep -q -- '-分割线-' || fail "Ctrl+L inserted no divider: $copy"
 kill "$KALAMO_PID"
 wait_exit 10 || fail "Kalamo did not end"
 
 # A drag inside the editor: "abc" on the second line, selected and dragged behind "def".
+# The statistics window is shown beside the main window.
+printf '[软件设置]\r\n高度=838\r\n宽度=1119\r\n状态栏=隐藏\r\n自动保存=真\r\n显示统计=真\r\n[文本设置]\r\nfirst=真\r\n' |
+  iconv -f UTF-8 -t GB18030 >"$E2E_DIR/setting.ini"
 start_kalamo
 click_at 400 48
 xdotool type --delay 30 "t"
@@ -71,15 +74,15 @@ xdotool key Up Home shift+End
 sleep 0.5
 shot "drag-selected"
 [ "$(the_copy t)" = "$(printf 't\r\nabc\r\ndef')" ] || fail "typed: $(the_copy t | od -c)"
-# Line height and places from the window: the editor starts at 64; its lines are about 24
-# pixels apart at the 16-point font. The press lands inside "abc", the drop after "def".
-line=${E2E_LINE_HEIGHT:-24}
-y2=$((64 + 4 + line + line / 2))
+# Places in the window at the 16-point font: the first line's middle is 85 pixels down and
+# the lines are 31 apart. The press lands inside "abc", the drop behind "def".
+line=31
+y2=$((85 + line))
 y3=$((y2 + line))
-xdotool mousemove --window "$MAIN_WID" 12 "$y2" mousedown 1
+xdotool mousemove --window "$MAIN_WID" 20 "$y2" mousedown 1
 sleep 0.3
 for step in 4 8 12 16 20 24 30 40 60 80 100; do
-  xdotool mousemove --window "$MAIN_WID" $((12 + step)) $((y2 + step * line / 100))
+  xdotool mousemove --window "$MAIN_WID" $((20 + step)) $((y2 + step * line / 100))
   sleep 0.1
 done
 xdotool mousemove --window "$MAIN_WID" 90 "$y3"
@@ -90,4 +93,17 @@ shot "drag-moved"
 moved=$(the_copy t)
 [ "$moved" = "$(printf 't\r\n\r\ndefabc')" ] ||
   fail "after the drag the editor holds: $(printf '%s' "$moved" | od -c | head)"
-echo "PASS: refusals with writing off, F5 and Ctrl+L after a command-line open, a drag moves"
+
+# A click on the statistics window hands the focus back: what is typed next is in the editor.
+stats=$(wait_window '^字数统计$' 5) || fail "no statistics window"
+xdotool mousemove --window "$stats" 40 40 click 1
+sleep 0.8
+xdotool type --delay 40 "z"
+sleep 0.8
+shot "statistics-clicked-then-typed"
+[ "$(the_copy t)" = "$(printf 't\r\n\r\ndefabcz')" ] ||
+  fail "typing after a click on the statistics window: $(the_copy t | od -c | head)"
+kill "$KALAMO_PID"
+wait_exit 10 || fail "Kalamo did not end"
+echo "PASS: refusals with writing off, F5 and Ctrl+L after a command-line open, a drag moves," \
+  "the statistics window hands the focus back"
