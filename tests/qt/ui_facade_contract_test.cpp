@@ -307,12 +307,11 @@ struct EventRow {
     std::vector<Raised> raised;
 };
 
-// Places and sizes are reported as the windows settle; the keys Shift and Ctrl on their own
-// are reported before the key they modify. Neither is what these rows look at.
+// The keys Shift and Ctrl on their own are reported before the key they modify; these rows
+// look at the key itself.
 std::vector<Raised> Relevant(const std::vector<UiEvent>& events) {
     std::vector<Raised> kept;
     for (const UiEvent& e : events) {
-        if (e.kind == EventKind::SizeChanged || e.kind == EventKind::Moved) continue;
         if (e.kind == EventKind::KeyPress && e.key >= 16 && e.key <= 18) continue;
         kept.push_back({e.window, e.control, e.kind, e.key, e.modifiers});
     }
@@ -403,12 +402,29 @@ std::vector<EventRow<S>> EventRows() {
              s.ui.setPickerColour(G("颜色"), Rgb(9, 8, 7));
          },
          {}},
+        {"moveWindow and resizeWindow",
+         [](S& s) {
+             s.ui.moveWindow(kMainWindow, 20, 30);
+             s.ui.resizeWindow(kMainWindow, {900, 700});
+         },
+         [](S& s) {
+             s.ui.moveWindow(kMainWindow, 20, 30);
+             s.ui.resizeWindow(kMainWindow, {900, 700});
+             s.ui.moveWindow(kMainWindow, 40, 30);
+             s.ui.resizeWindow(kMainWindow, {900, 720});
+         },
+         {{kMainWindow, "", EventKind::Moved}, {kMainWindow, "", EventKind::SizeChanged}}},
         {"focus on an edit box",
          [](S& s) { s.view().focus(); },
          [title](S& s) { s.ui.focus(title); },
          {{kMainWindow, title, EventKind::GotFocus}}},
         {"showWindow, then waiting for the window to have the focus",
-         nothing,
+         [](S& s) {  // placed by its first showing
+             s.ui.showWindow(kStatisticsWindow);
+             s.activate(kStatisticsWindow);
+             s.ui.hideWindow(kStatisticsWindow);
+             s.activate(kMainWindow);
+         },
          [](S& s) {
              s.ui.showWindow(kStatisticsWindow);
              s.activate(kStatisticsWindow);

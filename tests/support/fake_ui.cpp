@@ -333,6 +333,7 @@ void FakeUi::resizeWindow(const std::string& w, const Size& s) {
 
 void FakeUi::moveWindow(const std::string& w, int x, int y) {
     FakeWindow& f = win(w);
+    if (f.place.x == x && f.place.y == y) return;
     f.place.x = x;
     f.place.y = y;
     if (sink_) sink_->handle({w, {}, EventKind::Moved});
