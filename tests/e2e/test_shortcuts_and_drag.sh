@@ -58,6 +58,20 @@ echo "$copy" | grep -q -- '-分割线-' || fail "Ctrl+L inserted no divider: $co
 kill "$KALAMO_PID"
 wait_exit 10 || fail "Kalamo did not end"
 
+# drag_in_window X1 Y1 X2 Y2: a left-button drag in the main window, in small steps.
+drag_in_window() {
+  xdotool mousemove --window "$MAIN_WID" "$1" "$2" mousedown 1
+  sleep 0.3
+  for step in 4 8 12 16 20 24 30 40 60 80 100; do
+    xdotool mousemove --window "$MAIN_WID" $(($1 + ($3 - $1) * step / 100)) $(($2 + ($4 - $2) * step / 100))
+    sleep 0.1
+  done
+  xdotool mousemove --window "$MAIN_WID" "$3" "$4"
+  sleep 0.3
+  xdotool mouseup 1
+  sleep 0.8
+}
+
 # A drag inside the editor: "abc" on the second line, selected and dragged behind "def".
 # The statistics window is shown beside the main window.
 printf '[软件设置]\r\n高度=838\r\n宽度=1119\r\n状态栏=隐藏\r\n自动保存=真\r\n显示统计=真\r\n[文本设置]\r\nfirst=真\r\n' |
@@ -79,16 +93,7 @@ shot "drag-selected"
 line=31
 y2=$((85 + line))
 y3=$((y2 + line))
-xdotool mousemove --window "$MAIN_WID" 20 "$y2" mousedown 1
-sleep 0.3
-for step in 4 8 12 16 20 24 30 40 60 80 100; do
-  xdotool mousemove --window "$MAIN_WID" $((20 + step)) $((y2 + step * line / 100))
-  sleep 0.1
-done
-xdotool mousemove --window "$MAIN_WID" 90 "$y3"
-sleep 0.3
-xdotool mouseup 1
-sleep 0.8
+drag_in_window 20 "$y2" 90 "$y3"
 shot "drag-moved"
 moved=$(the_copy t)
 [ "$moved" = "$(printf 't\r\n\r\ndefabc')" ] ||
@@ -103,6 +108,14 @@ sleep 0.8
 shot "statistics-clicked-then-typed"
 [ "$(the_copy t)" = "$(printf 't\r\n\r\ndefabcz')" ] ||
   fail "typing after a click on the statistics window: $(the_copy t | od -c | head)"
+
+# The last line dragged out of the editor onto the title box: nothing is dropped anywhere.
+xdotool key Home shift+End
+sleep 0.3
+drag_in_window 30 "$y3" 500 48
+shot "drag-out-of-the-editor"
+[ "$(the_copy t)" = "$(printf 't\r\n\r\ndefabcz')" ] ||
+  fail "after a drag onto the title box: $(the_copy t | od -c | head)"
 kill "$KALAMO_PID"
 wait_exit 10 || fail "Kalamo did not end"
 echo "PASS: refusals with writing off, F5 and Ctrl+L after a command-line open, a drag moves," \

@@ -320,10 +320,16 @@ bool LayoutWindow::refuseForeignDrag(QObject* watched, QEvent* event) const {
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
     auto* viewport = qobject_cast<QWidget*>(watched);
     if (!viewport || !ownDragsOnly_.count(viewport)) return false;
-    const QObject* source = static_cast<QDropEvent*>(event)->source();
-    if (source && (source == viewport || source == viewport->parent())) return false;
+    if (editBoxOf(static_cast<QDropEvent*>(event)->source()) == viewport) return false;
     event->ignore();
     return true;
+}
+
+// The viewport of the edit box a drag started in, or nullptr for a drag from elsewhere.
+QWidget* LayoutWindow::editBoxOf(const QObject* source) const {
+    for (QWidget* viewport : ownDragsOnly_)
+        if (source && (source == viewport || source == viewport->parent())) return viewport;
+    return nullptr;
 }
 
 void LayoutWindow::send(EventKind kind) const {
@@ -381,8 +387,11 @@ void LayoutWindow::hideEvent(QHideEvent* event) {
     if (isHidden()) emit hidden();
 }
 
+// Text dragged out of an edit box and let go elsewhere in the window is no drop: it would be
+// inserted at the caret while the box kept it too.
 void LayoutWindow::dragEnterEvent(QDragEnterEvent* event) {
     const QMimeData* data = event->mimeData();
+    if (editBoxOf(event->source())) return;
     if (!dropTarget_.empty() && (data->hasUrls() || data->hasText())) event->acceptProposedAction();
 }
 

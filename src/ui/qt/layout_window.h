@@ -99,6 +99,7 @@ class LayoutWindow : public QWidget {
     void placePageControls(QWidget& page);
     void send(EventKind kind) const;
     bool refuseForeignDrag(QObject* watched, QEvent* event) const;
+    QWidget* editBoxOf(const QObject* source) const;
 
     const WindowSpec spec_;
     const EventRelay& relay_;
