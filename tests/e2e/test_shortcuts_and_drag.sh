@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Keys that must act on the real window: with writing off, F5 and Ctrl+F answer with their
 # refusals although "编辑" is greyed; a file named on the command line (writing on, "编辑"
-# greyed) takes F5 and Ctrl+L; a selection dragged inside the editor moves, it is not copied.
+# greyed) takes F5 and Ctrl+L; a selection dragged inside the editor moves, it is not copied,
+# and one dragged out onto the title box drops nothing; a click on the statistics window hands
+# the focus back to the editor.
 # The editor's text is read from the copy that 自动保存 keeps in 备份.
 source "$(dirname "$0")/lib.sh"
 start_x
@@ -119,4 +121,4 @@ shot "drag-out-of-the-editor"
 kill "$KALAMO_PID"
 wait_exit 10 || fail "Kalamo did not end"
 echo "PASS: refusals with writing off, F5 and Ctrl+L after a command-line open, a drag moves," \
-  "the statistics window hands the focus back"
+  "a drag out of it drops nothing, the statistics window hands the focus back"
