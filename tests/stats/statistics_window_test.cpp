@@ -61,7 +61,7 @@ TEST(StatisticsWindow, TheOptionShowsItDockedAndTheEditorKeepsTheFocus) {
     EXPECT_EQ(t.ini("软件设置", "显示统计"), "真");
 
     t.ui.focus(kBox);
-    t.ui.fire({kStatisticsWindow, "", EventKind::GotFocus});
+    t.ui.activateWindow(kStatisticsWindow);  // a click on it
     EXPECT_EQ(t.ui.focused(), "编辑框1");
 }
 
