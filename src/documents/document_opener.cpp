@@ -75,16 +75,18 @@ void DocumentOpener::OpenDocument(const std::string& given, int filter) {
         openEnciphered(path, *bytes);
 }
 
+// Marked as opened from a file before the text arrives: the editor reports the new text
+// at once, and text loaded from a file must not count toward the word-count tasks.
 void DocumentOpener::startDocument(const std::string& path) {
     k_.writing.currentDocumentPath = path;
     k_.s.ui.setText("章节名称", GbkFromNativeName(TitleFromPath(path)));
     writing_.ToggleWriting(true);
+    k_.writing.openedFromFile = true;
 }
 
 void DocumentOpener::openPlainText(const std::string& path, const std::string& bytes) {
     startDocument(path);
     loader_.showPlainText(bytes);
-    k_.writing.openedFromFile = true;
     k_.s.editor.alignLeft();
 }
 
@@ -98,7 +100,6 @@ void DocumentOpener::openEnciphered(const std::string& path, const std::string& 
     // The editor keeps every byte, so the garbled text of a wrong password saved under the
     // same password gives the document back.
     k_.s.editor.setText(cipher_.decipher(bytes, k_.writing.documentPassword));
-    k_.writing.openedFromFile = true;
     k_.s.editor.alignLeft();
     k_.s.settings.writeSetting("软件设置", "kmt使用", DayStamp(k_.s.clock.now()));
 }
@@ -123,7 +124,6 @@ void DocumentOpener::openWordDocument(const std::string& path) {
     k_.writing.documentEnciphered = false;
     k_.writing.documentFromWord = true;
     editor.setText(imported.text);
-    k_.writing.openedFromFile = true;
     editor.alignLeft();
 }
 

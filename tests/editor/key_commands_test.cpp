@@ -5,6 +5,7 @@
 #include "app/app_fixture.h"
 #include "support/test_kalamo.h"
 #include "ui/layouts/main_menus.h"
+#include "ui/layouts/window_layout.h"
 
 namespace kalamo::test {
 namespace {
@@ -146,6 +147,64 @@ TEST(EditorKeys, RoutedFromTheEditorReadingThePhraseAtEveryPress) {
     a.ui.pressKey("编辑框1", '2', kCtrl);
     EXPECT_EQ(a.editor.text(), "abcd旧新");
     EXPECT_EQ(a.ui.soundsPlayed(), (std::vector{BuiltInSound::KeyApple, BuiltInSound::KeyApple}));
+}
+
+// The window's shortcuts act whatever the state of their menu items, in both writing states
+// and after a file named on the command line has greyed "编辑" with writing on; each command
+// tests the writing state itself.
+TEST(WindowShortcuts, ActInBothWritingStatesWhateverTheEditMenu) {
+    const std::string divider =
+        "\r\n---------------------------------分割线---------------------------------\r\n";
+    const struct {
+        const char* key;
+        int code, modifiers;
+        const char* refusedWhileOff;  // the command's own refusal, or null
+    } cases[] = {
+        {"F5", 116, 0, "这是一键添加当前时间按钮。请开始书写之后使用本按钮"},
+        {"Ctrl+F", 'F', kCtrl, "开始书写后再使用吧。"},
+        {"Ctrl+H", 'H', kCtrl, "开始书写后再使用吧。"},
+        {"Ctrl+L", 'L', kCtrl, nullptr},
+        {"F2", 113, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        for (bool fromCommandLine : {false, true}) {
+            SCOPED_TRACE(std::string(c.key) +
+                         (fromCommandLine ? " after a command-line file" : " with writing off"));
+            AppFixture a;
+            a.installed();
+            if (fromCommandLine) {
+                a.k.args = {a.dir.file("chapter.txt")};
+                Spit(a.k.args[0], "ab");
+            }
+            a.start();
+            ASSERT_FALSE(a.ui.isMenuEnabled(kMenuEdit));
+            ASSERT_EQ(a.k.writing.on, fromCommandLine);
+            a.ui.focus(fromCommandLine ? "编辑框1" : "章节名称");
+            const std::size_t at = fromCommandLine ? 2 : 0;
+            a.editor.setSelectionStart(at);
+            const std::string before = a.editor.text();
+            a.ui.pressKey(a.ui.focused(), c.code, c.modifiers);
+
+            const std::string key = c.key;
+            if (!fromCommandLine && c.refusedWhileOff) {
+                EXPECT_EQ(a.ui.messageTexts(), std::vector<std::string>{c.refusedWhileOff});
+                EXPECT_EQ(a.editor.text(), before);
+                continue;
+            }
+            EXPECT_TRUE(a.ui.messages().empty());
+            if (key == "F5") {
+                EXPECT_EQ(a.editor.text(), "ab 2016年1月31日 9：5：7 ");
+            } else if (key == "Ctrl+F") {
+                EXPECT_TRUE(a.ui.isWindowVisible(kFindWindow));
+            } else if (key == "Ctrl+H") {
+                EXPECT_TRUE(a.ui.isWindowVisible(kReplaceWindow));
+            } else if (key == "Ctrl+L") {
+                EXPECT_EQ(a.editor.text(), before.substr(0, at) + divider + before.substr(at));
+            } else {
+                EXPECT_EQ(a.editor.fontSize(), 25);
+            }
+        }
+    }
 }
 
 }  // namespace

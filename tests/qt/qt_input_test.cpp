@@ -107,7 +107,7 @@ TEST_F(InputTest, KeysInTheEditor) {
 }
 
 // The window's keys come before a text box's own bindings (Delete is one of a line edit's);
-// a shortcut of a disabled submenu does nothing.
+// a shortcut acts inside a disabled submenu too, and its command decides.
 TEST_F(InputTest, ShortcutsWinOverTheTitleBoxAndFollowTheMenu) {
     auto* title = qobject_cast<QLineEdit*>(control("章节名称"));
     title->setFocus();
@@ -133,7 +133,9 @@ TEST_F(InputTest, ShortcutsWinOverTheTitleBoxAndFollowTheMenu) {
     ui.setMenuEnabled(G("开始/编辑"), false);
     press(Qt::Key_H, Qt::ControlModifier);
     press(Qt::Key_F5);
-    EXPECT_TRUE(sink.of(EventKind::MenuChosen).empty());
+    EXPECT_EQ(sink.names(EventKind::MenuChosen),
+              (std::vector<std::string>{"开始/编辑/替换文本（Ctrl+H）",
+                                        "开始/编辑/插入/当前时间（F5）"}));
 }
 
 TEST_F(InputTest, MousePressesOnControls) {

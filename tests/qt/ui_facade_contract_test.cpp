@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -12,8 +13,10 @@
 #include "qt_test_support.h"
 #include "support/fake_ui.h"
 #include "ui/layouts/first_run_layouts.h"
+#include "ui/layouts/main_menus.h"
 #include "ui/layouts/window_layout.h"
 #include "ui/qt/main_window_widget.h"
+#include "ui/qt/qt_editor_view.h"
 #include "ui/qt/qt_ui_facade.h"
 
 namespace kalamo::test {
@@ -227,6 +230,252 @@ TYPED_TEST(UiFacadeContract, AWaitRunsTheTimersOfAWindowKeptOnTop) {
     this->ui.showWindow(kWizardWindow);
     EXPECT_FALSE(this->ui.isAlwaysOnTop(kWizardWindow));
     this->ui.closeWindow(kWizardWindow);
+}
+
+// What each operation raises, on the fake and on the Qt widgets alike: a scenario test must
+// not pass because the fake left out an event the real window raises, nor the other way.
+struct Key {
+    int virtualKey;
+    Qt::Key qt;
+    int modifiers;
+};
+const Key kF2{113, Qt::Key_F2, 0}, kF4{115, Qt::Key_F4, 0}, kF5{116, Qt::Key_F5, 0},
+    kShiftF5{116, Qt::Key_F5, kModShift}, kCtrlL{'L', Qt::Key_L, kModCtrl},
+    kCtrlF{'F', Qt::Key_F, kModCtrl}, kCtrlH{'H', Qt::Key_H, kModCtrl};
+
+class FakeEvents {
+  public:
+    EditorView& view() { return editor; }
+    void settle() {}
+    void press(const std::string& control, const Key& key) {
+        ui.pressKey(control, key.virtualKey, key.modifiers);
+    }
+    void activate(const std::string& window) { ui.activateWindow(window); }
+
+    FakeUi ui;
+    FakeEditor editor{ui};
+};
+
+class QtEvents {
+  public:
+    QtEvents() {
+        ui.editor().setEnabled(true);
+        ui.showWindow(kMainWindow);
+        ui.mainWindow().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&ui.mainWindow()));
+    }
+    EditorView& view() { return ui.editor(); }
+    // Activation and focus come through the event loop.
+    void settle() { QTest::qWait(50); }
+    // A key pressed with the focus in a control of the main window.
+    void press(const std::string& control, const Key& key) {
+        QWidget* target = ui.mainWindow().widget(control);
+        ASSERT_NE(target, nullptr);
+        target->setFocus();
+        Qt::KeyboardModifiers modifiers;
+        if (key.modifiers & kModCtrl) modifiers |= Qt::ControlModifier;
+        if (key.modifiers & kModShift) modifiers |= Qt::ShiftModifier;
+        QTest::keyClick(target, key.qt, modifiers);
+    }
+    void activate(const std::string& window) {
+        LayoutWindow* w = ui.window(window);
+        ASSERT_NE(w, nullptr);
+        w->windowHandle()->requestActivate();
+        // A main window counts as active while its transient child has the focus.
+        EXPECT_TRUE(WaitFor([w] { return QGuiApplication::focusWindow() == w->windowHandle(); }));
+    }
+
+    QtUiFacade ui;
+};
+
+struct Raised {
+    std::string window, control;
+    EventKind kind;
+    int key = 0, modifiers = 0;
+    bool operator==(const Raised&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Raised& r) {
+    return out << GbkToUtf8(r.window) << "/" << GbkToUtf8(r.control) << " kind "
+               << static_cast<int>(r.kind) << " key " << r.key << "+" << r.modifiers;
+}
+
+template <class Subject>
+struct EventRow {
+    const char* operation;
+    std::function<void(Subject&)> before, operate;
+    std::vector<Raised> raised;
+};
+
+// The keys Shift and Ctrl on their own are reported before the key they modify; these rows
+// look at the key itself.
+std::vector<Raised> Relevant(const std::vector<UiEvent>& events) {
+    std::vector<Raised> kept;
+    for (const UiEvent& e : events) {
+        if (e.kind == EventKind::KeyPress && e.key >= 16 && e.key <= 18) continue;
+        kept.push_back({e.window, e.control, e.kind, e.key, e.modifiers});
+    }
+    return kept;
+}
+
+template <class S>
+std::vector<EventRow<S>> EventRows() {
+    const std::string editor = G("编辑框1"), title = G("章节名称");
+    const Raised edited{kMainWindow, editor, EventKind::TextChanged};
+    const auto nothing = [](S&) {};
+    const auto holdsAbc = [](S& s) {
+        s.view().setText("abc");
+        s.view().setSelectionStart(1);
+    };
+    const auto writingOff = [title](S& s) {
+        s.ui.setMenuEnabled(kMenuEdit, false);
+        s.ui.focus(title);
+    };
+    const auto chosen = [](const char* item) {
+        return std::vector<Raised>{{kMainWindow, item, EventKind::MenuChosen}};
+    };
+    std::vector<EventRow<S>> rows = {
+        {"editor setText", nothing, [](S& s) { s.view().setText("abc"); }, {edited}},
+        {"editor setText, same text", holdsAbc, [](S& s) { s.view().setText("abc"); }, {edited}},
+        {"editor replaceSelection",
+         holdsAbc,
+         [](S& s) { s.view().replaceSelection("x"); },
+         {edited}},
+        {"editor replaceSelection, nothing by nothing",
+         holdsAbc,
+         [](S& s) { s.view().replaceSelection(""); },
+         {}},
+        {"editor deleteSelection",
+         holdsAbc,
+         [](S& s) {
+             s.view().setSelectionLength(1);
+             s.view().deleteSelection();
+         },
+         {edited}},
+        {"editor deleteSelection, nothing selected",
+         holdsAbc,
+         [](S& s) { s.view().deleteSelection(); },
+         {}},
+        {"editor paste",
+         [holdsAbc](S& s) {
+             holdsAbc(s);
+             s.ui.setClipboardText(G("甲"));
+         },
+         [](S& s) { s.view().pasteClipboard(); },
+         {edited}},
+        {"editor paste of an empty clipboard over a selection",
+         [holdsAbc](S& s) {
+             holdsAbc(s);
+             s.view().setSelectionLength(1);
+             s.ui.setClipboardText("");
+         },
+         [](S& s) { s.view().pasteClipboard(); },
+         {}},
+        {"editor selection, font and colours",
+         holdsAbc,
+         [](S& s) {
+             s.view().setSelectionLength(2);
+             s.view().selectAll();
+             s.view().setFontSize(25);
+             s.view().setTextColour(Rgb(1, 2, 3));
+             s.view().setBackColour(Rgb(4, 5, 6));
+         },
+         {}},
+        {"setText of an edit box",
+         nothing,
+         [](S& s) { s.ui.setText(kFindWindow + G(".编辑框1"), "abc"); },
+         {{kFindWindow, G("编辑框1"), EventKind::TextChanged}}},
+        {"setText of an edit box, same text",
+         [](S& s) { s.ui.setText(kFindWindow + G(".编辑框1"), "abc"); },
+         [](S& s) { s.ui.setText(kFindWindow + G(".编辑框1"), "abc"); },
+         {}},
+        {"setText of a multi-line box",
+         nothing,
+         [](S& s) { s.ui.setText(kStatisticsWindow + G(".高级字数统计"), "abc"); },
+         {{kStatisticsWindow, G("高级字数统计"), EventKind::TextChanged}}},
+        {"setChecked, setListIndex, setPickerColour",
+         nothing,
+         [](S& s) {
+             s.ui.setChecked(kFindWindow + G(".选择框1"), true);
+             s.ui.setChecked(G("自动保存"), true);
+             s.ui.setListIndex(G("键盘音"), 2);
+             s.ui.setPickerColour(G("颜色"), Rgb(9, 8, 7));
+         },
+         {}},
+        {"moveWindow and resizeWindow",
+         [](S& s) {
+             s.ui.moveWindow(kMainWindow, 20, 30);
+             s.ui.resizeWindow(kMainWindow, {900, 700});
+         },
+         [](S& s) {
+             s.ui.moveWindow(kMainWindow, 20, 30);
+             s.ui.resizeWindow(kMainWindow, {900, 700});
+             s.ui.moveWindow(kMainWindow, 40, 30);
+             s.ui.resizeWindow(kMainWindow, {900, 720});
+         },
+         {{kMainWindow, "", EventKind::Moved}, {kMainWindow, "", EventKind::SizeChanged}}},
+        {"focus on an edit box",
+         [](S& s) { s.view().focus(); },
+         [title](S& s) { s.ui.focus(title); },
+         {{kMainWindow, title, EventKind::GotFocus}}},
+        {"showWindow, then waiting for the window to have the focus",
+         [](S& s) {  // placed by its first showing
+             s.ui.showWindow(kStatisticsWindow);
+             s.activate(kStatisticsWindow);
+             s.ui.hideWindow(kStatisticsWindow);
+             s.activate(kMainWindow);
+         },
+         [](S& s) {
+             s.ui.showWindow(kStatisticsWindow);
+             s.activate(kStatisticsWindow);
+         },
+         {{kStatisticsWindow, "", EventKind::GotFocus}}},
+        {"the person activates the statistics window",
+         [](S& s) {
+             s.ui.showWindow(kStatisticsWindow);
+             s.activate(kStatisticsWindow);
+             s.activate(kMainWindow);
+         },
+         [](S& s) { s.activate(kStatisticsWindow); },
+         {{kStatisticsWindow, "", EventKind::GotFocus}}},
+        {"F5 with the editing menu disabled", writingOff, [title](S& s) { s.press(title, kF5); },
+         chosen(kMenuInsertTime)},
+        {"Ctrl+L with the editing menu disabled", writingOff,
+         [title](S& s) { s.press(title, kCtrlL); }, chosen(kMenuInsertDivider)},
+        {"Ctrl+F with the editing menu disabled", writingOff,
+         [title](S& s) { s.press(title, kCtrlF); }, chosen(kMenuFind)},
+        {"Ctrl+H with the editing menu disabled", writingOff,
+         [title](S& s) { s.press(title, kCtrlH); }, chosen(kMenuReplace)},
+        {"F2 with the editing menu disabled", writingOff, [title](S& s) { s.press(title, kF2); },
+         chosen(kMenuLargeFont)},
+        {"F4 with its item disabled", [](S& s) { s.ui.setMenuEnabled(kMenuInsertSchedule, false); },
+         [editor](S& s) { s.press(editor, kF4); }, chosen(kMenuInsertSchedule)},
+        {"Shift+F5 in the editor",
+         nothing,
+         [editor](S& s) { s.press(editor, kShiftF5); },
+         {{kMainWindow, editor, EventKind::KeyPress, 116, kModShift}}},
+    };
+    return rows;
+}
+
+template <class S>
+class EventContract : public testing::Test {};
+using EventSubjects = testing::Types<FakeEvents, QtEvents>;
+TYPED_TEST_SUITE(EventContract, EventSubjects);
+
+TYPED_TEST(EventContract, EachOperationRaisesWhatTheWidgetsRaise) {
+    for (const EventRow<TypeParam>& row : EventRows<TypeParam>()) {
+        TypeParam subject;
+        RecordingSink sink;
+        subject.ui.setEventSink(&sink);
+        row.before(subject);
+        subject.settle();
+        sink.events.clear();
+        row.operate(subject);
+        subject.settle();
+        EXPECT_EQ(Relevant(sink.events), row.raised) << row.operation;
+        subject.ui.setEventSink(nullptr);
+    }
 }
 
 }  // namespace

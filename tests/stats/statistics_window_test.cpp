@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_fixture.h"
+#include "ui/layouts/main_menus.h"
 #include "ui/layouts/window_layout.h"
 
 namespace kalamo::test {
@@ -60,7 +61,7 @@ TEST(StatisticsWindow, TheOptionShowsItDockedAndTheEditorKeepsTheFocus) {
     EXPECT_EQ(t.ini("软件设置", "显示统计"), "真");
 
     t.ui.focus(kBox);
-    t.ui.fire({kStatisticsWindow, "", EventKind::GotFocus});
+    t.ui.activateWindow(kStatisticsWindow);  // a click on it
     EXPECT_EQ(t.ui.focused(), "编辑框1");
 }
 
@@ -162,6 +163,33 @@ TEST(DailyWordCounts, TextOpenedFromAFileEarnsNothing) {
     t.change(Chinese(200001));
     EXPECT_EQ(t.ini("软件设置", "1000字"), "");
     EXPECT_EQ(t.ini("软件设置", "100000字"), "");
+}
+
+// Text loaded from a file never counts toward the tasks, however it arrives, though the
+// editor reports it as a change the moment it is put there.
+TEST(DailyWordCounts, TextLoadedFromAFileEarnsNothingHoweverItArrives) {
+    const std::string text = Chinese(2001);
+    for (const std::string how : {"打开文件", "a dropped file", "kmt", "command line"}) {
+        SCOPED_TRACE(how);
+        AppFixture t;
+        t.installed();
+        const std::string path = t.dir.file(how == "kmt" ? "chapter.kmt" : "chapter.txt");
+        Spit(path, how == "kmt" ? t.parts.encipher(text, "") : text);
+        if (how == "command line") t.k.args = {path};
+        t.start();
+        if (how == "a dropped file") {
+            UiEvent drop(kMainWindow, "拖放对象1", EventKind::FilesDropped);
+            drop.files = {path};
+            t.ui.fire(drop);
+        } else if (how != "command line") {
+            t.ui.chooseNextFile(path);
+            t.ui.chooseMenu(kMenuOpenFile);
+        }
+        t.ui.wait(1000);
+        EXPECT_EQ(t.editor.text(), text);
+        EXPECT_EQ(t.ui.statusText(0), "当前字数：  2001");
+        EXPECT_EQ(t.ini("软件设置", "1000字"), "");
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ void FakeEditor::setText(const std::string& t) {
     text_ = t;
     start_ = 0;
     length_ = 0;
+    host_.editorTextChanged();
 }
 
 void FakeEditor::setSelectionStart(std::size_t s) {
@@ -35,15 +36,32 @@ void FakeEditor::setSelectionLength(std::size_t n) {
 }
 
 void FakeEditor::replaceSelection(const std::string& t) {
+    if (length_ == 0 && t.empty()) return;
     text_.replace(start_, length_, t);
     start_ += t.size();
     length_ = 0;
+    host_.editorTextChanged();
+}
+
+// The real widget reports a change only where the text differs from what it held.
+void FakeEditor::typeOver(const std::string& t) {
+    const bool same = text_.compare(start_, length_, t) == 0;
+    text_.replace(start_, length_, t);
+    start_ += t.size();
+    length_ = 0;
+    if (!same) host_.editorTextChanged();
+}
+
+void FakeEditor::deleteSelection() {
+    typeOver({});
 }
 
 // Pasted text arrives through the system clipboard, which knows only one kind of line
-// break: each becomes "\r\n", as the real editor stores a break the user adds.
+// break: each becomes "\r\n", as the real editor stores a break the user adds. An empty
+// clipboard pastes nothing, and the selection stays.
 void FakeEditor::pasteClipboard() {
     const std::string clip = host_.clipboardText();
+    if (clip.empty()) return;
     std::string text;
     for (std::size_t pos = 0; pos < clip.size();) {
         const GbkUnit unit = GbkUnitAt(clip, pos);
@@ -53,7 +71,7 @@ void FakeEditor::pasteClipboard() {
             text.append(clip, pos, unit.bytes);
         pos += unit.bytes;
     }
-    replaceSelection(text);
+    typeOver(text);
 }
 
 bool FakeDecodesPicture(const std::string& bytes) {

@@ -15,6 +15,8 @@ bool FakeDecodesPicture(const std::string& bytes);
 
 // The editor as a plain byte buffer, with the same selection rules as the real one: a
 // position snaps to the start of the unit it falls in (GbkUnitAt: a CR LF pair is one unit).
+// It reports a change of its text exactly when the real one does: every setText, every
+// replaceSelection that adds or removes something, a paste or deletion that changes the text.
 class FakeEditor : public EditorView {
   public:
     // What the editor asks of the window around it.
@@ -24,6 +26,8 @@ class FakeEditor : public EditorView {
         virtual std::string clipboardText() const = 0;
         virtual void focusEditor() = 0;
         virtual std::string initialEditorText() const = 0;
+        // The text changed, as the real editor reports it: at once, inside the operation.
+        virtual void editorTextChanged() {}
     };
 
     explicit FakeEditor(Host& host);
@@ -36,7 +40,7 @@ class FakeEditor : public EditorView {
     void setSelectionLength(std::size_t n) override;
     std::string selectedText() const override { return text_.substr(start_, length_); }
     void replaceSelection(const std::string& t) override;
-    void deleteSelection() override { replaceSelection({}); }
+    void deleteSelection() override;
     void pasteClipboard() override;
     void selectAll() override { start_ = 0, length_ = text_.size(); }
     bool isEnabled() const override { return enabled_; }
@@ -69,6 +73,8 @@ class FakeEditor : public EditorView {
 
   private:
     std::size_t unitStart(std::size_t byte) const;
+    // Puts `t` in place of the selection as typing would.
+    void typeOver(const std::string& t);
 
     Host& host_;
     std::string text_;

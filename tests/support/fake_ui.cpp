@@ -15,6 +15,7 @@ namespace {
 
 FakeControl FromSpec(const ControlSpec& c) {
     FakeControl f;
+    f.kind = c.kind;
     f.text = c.text;
     f.visible = c.visible;
     f.enabled = c.enabled;
@@ -105,8 +106,34 @@ UiEvent FakeUi::eventOf(const std::string& control, EventKind kind) const {
     return UiEvent(window, name, kind);
 }
 
+// A shortcut's caption as the menus spell it ("F5", "Ctrl+L") against a virtual key.
+std::string FakeUi::shortcutItem(int key, int modifiers) const {
+    for (const MenuItemSpec& m : MainMenus()) {
+        std::string name = m.shortcut;
+        if (name.empty()) continue;
+        int wantModifiers = 0;
+        if (name.rfind("Ctrl+", 0) == 0) {
+            wantModifiers = kModCtrl;
+            name = name.substr(5);
+        }
+        const int wantKey = name.size() > 1 && name[0] == 'F' ? 111 + std::stoi(name.substr(1))
+                                                              : static_cast<unsigned char>(name[0]);
+        if (wantKey == key && wantModifiers == modifiers) return m.id;
+    }
+    return {};
+}
+
+// Keys aimed at the main window pass its shortcuts first, whatever the state of their menu
+// items, and a key grabbed system-wide never reaches the window at all.
 void FakeUi::pressKey(const std::string& control, int key, int modifiers) {
     UiEvent e = eventOf(control, EventKind::KeyPress);
+    if (e.window == kMainWindow) {
+        for (std::size_t i = 0; i < hotkeyKeys_.size(); ++i)
+            if (hotkeyKeys_[i] == key && modifiers == 0)
+                return pressHotkey(static_cast<int>(i) + 101);
+        const std::string item = shortcutItem(key, modifiers);
+        if (!item.empty()) return fire({kMainWindow, item, EventKind::MenuChosen});
+    }
     e.key = key;
     e.modifiers = modifiers;
     fire(e);
@@ -138,6 +165,68 @@ std::string FakeUi::CutToUnits(const std::string& gbk, std::size_t maxUnits) {
         pos += unit.bytes;
     }
     return gbk.substr(0, pos);
+}
+
+void FakeUi::chooseMenu(const std::string& item) {
+    if (!canChooseMenu(item)) {
+        ADD_FAILURE() << "the menu item " << GbkToUtf8(item) << " cannot be chosen";
+        return;
+    }
+    fire({kMainWindow, item, EventKind::MenuChosen});
+}
+
+// Enabled, and inside no disabled submenu.
+bool FakeUi::canChooseMenu(const std::string& item) const {
+    for (std::string id = item; !id.empty();) {
+        auto enabled = menuEnabled_.find(id);
+        if (enabled == menuEnabled_.end()) return id != item;  // a top menu
+        if (!enabled->second) return false;
+        const auto& menus = MainMenus();
+        auto it = std::find_if(menus.begin(), menus.end(),
+                               [&](const MenuItemSpec& m) { return m.id == id; });
+        id = it == menus.end() ? std::string() : it->menu;
+    }
+    return true;
+}
+
+void FakeUi::activateWindow(const std::string& w) {
+    if (active_ == w) return;
+    active_ = w;
+    send({w, {}, EventKind::GotFocus});
+}
+
+void FakeUi::showWindow(const std::string& w) {
+    win(w).visible = true;
+    win(w).closed = false;
+    activateWindow(w);
+}
+
+void FakeUi::hideWindow(const std::string& w) {
+    win(w).visible = false;
+    if (active_ == w) active_.clear();
+}
+
+void FakeUi::setText(const std::string& c, const std::string& t) {
+    FakeControl& f = at(c);
+    const std::string cut = CutToUnits(t, f.maxUnits);
+    const bool changed = f.text != cut;
+    f.text = cut;
+    f.allSelected = false;
+    if (f.kind == ControlKind::TextEdit || (f.kind == ControlKind::LineEdit && changed))
+        send(eventOf(c, EventKind::TextChanged));
+}
+
+// An edit box reports that it got the focus; the editor 编辑框1 does not.
+void FakeUi::focus(const std::string& c) {
+    if (focused_ == c) return;
+    focused_ = c;
+    auto it = controls_.find(c);
+    if (it != controls_.end() && it->second.kind == ControlKind::LineEdit)
+        send(eventOf(c, EventKind::GotFocus));
+}
+
+void FakeUi::editorTextChanged() {
+    send({kMainWindow, "编辑框1", EventKind::TextChanged});
 }
 
 void FakeUi::pressHotkey(int id) {
@@ -220,6 +309,7 @@ void FakeUi::runModal(const std::string& w) {
     f.closed = false;
     f.modal = true;
     modalsRun_.push_back(w);
+    activateWindow(w);
     if (modals_.empty()) {
         ADD_FAILURE() << "unscripted modal window: " << GbkToUtf8(w);
     } else {
@@ -237,6 +327,7 @@ void FakeUi::closeWindow(const std::string& w) {
     if (f.closed) return;
     f.closed = true;
     f.visible = false;
+    if (active_ == w) active_.clear();
     if (sink_) sink_->handle({w, {}, EventKind::WillBeDestroyed});
     if (!cancelled_.erase(w)) return;
     f.closed = false;
@@ -263,6 +354,7 @@ void FakeUi::resizeWindow(const std::string& w, const Size& s) {
 
 void FakeUi::moveWindow(const std::string& w, int x, int y) {
     FakeWindow& f = win(w);
+    if (f.place.x == x && f.place.y == y) return;
     f.place.x = x;
     f.place.y = y;
     if (sink_) sink_->handle({w, {}, EventKind::Moved});

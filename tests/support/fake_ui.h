@@ -16,6 +16,7 @@
 namespace kalamo::test {
 
 struct FakeControl {
+    ControlKind kind = ControlKind::Label;
     std::string text;
     bool visible = true;
     bool enabled = true;
@@ -92,8 +93,13 @@ class FakeUi : public UiFacade, public FakeEditor::Host {
     // Typing into an edit box: at its end, or in place of its text when all of it is
     // selected; a key press and a change are reported.
     void type(const std::string& control, const std::string& text);
-    void chooseMenu(const std::string& item) { fire({kMainWindow, item, EventKind::MenuChosen}); }
+    // A click on a menu item, which only an item that can be chosen takes.
+    void chooseMenu(const std::string& item);
+    bool canChooseMenu(const std::string& item) const;
     void pressHotkey(int id);
+    // The person brings a window to the front, as a click on it does.
+    void activateWindow(const std::string& w);
+    std::string activeWindow() const { return active_; }
 
     // UiFacade
     void setEventSink(EventSink* sink) override { sink_ = sink; }
@@ -101,10 +107,8 @@ class FakeUi : public UiFacade, public FakeEditor::Host {
     std::optional<std::string> openFileDialog(const FileDialogSpec& spec) override;
     std::optional<std::string> saveFileDialog(const FileDialogSpec& spec) override;
     std::string text(const std::string& c) const override { return at(c).text; }
-    void setText(const std::string& c, const std::string& t) override {
-        at(c).text = CutToUnits(t, at(c).maxUnits);
-        at(c).allSelected = false;
-    }
+    // An edit box reports a change of its text, as its widget does when the program sets it.
+    void setText(const std::string& c, const std::string& t) override;
     static std::string CutToUnits(const std::string& gbk, std::size_t maxUnits);
     bool isVisible(const std::string& c) const override { return at(c).visible; }
     void setVisible(const std::string& c, bool v) override { at(c).visible = v; }
@@ -121,7 +125,7 @@ class FakeUi : public UiFacade, public FakeEditor::Host {
     void setBackColour(const std::string& c, Colour v) override { at(c).backColour = v; }
     Rect geometry(const std::string& c) const override { return at(c).place; }
     void setGeometry(const std::string& c, const Rect& r) override { at(c).place = r; }
-    void focus(const std::string& c) override { focused_ = c; }
+    void focus(const std::string& c) override;
     void selectAllText(const std::string& c) override { at(c).allSelected = true; }
     void selectTabPage(const std::string& c, int page) override { at(c).tabPage = page; }
     int selectedTabPage(const std::string& c) const override { return at(c).tabPage; }
@@ -134,8 +138,9 @@ class FakeUi : public UiFacade, public FakeEditor::Host {
     bool isMenuChecked(const std::string& item) const override;
     void setMenuChecked(const std::string& item, bool checked) override;
     void popupMenu(const std::string& menu) override { popups_.push_back(menu); }
-    void showWindow(const std::string& w) override { win(w).visible = true, win(w).closed = false; }
-    void hideWindow(const std::string& w) override { win(w).visible = false; }
+    // A window shown comes to the front and reports that it got the focus.
+    void showWindow(const std::string& w) override;
+    void hideWindow(const std::string& w) override;
     bool isWindowVisible(const std::string& w) const override { return window(w).visible; }
     void runModal(const std::string& w) override;
     void closeWindow(const std::string& w) override;
@@ -221,6 +226,7 @@ class FakeUi : public UiFacade, public FakeEditor::Host {
     // FakeEditor::Host
     void focusEditor() override;
     std::string initialEditorText() const override;
+    void editorTextChanged() override;
 
     std::string focused() const { return focused_; }
     Colour textColourOf(const std::string& c) const { return at(c).textColour; }
@@ -231,6 +237,11 @@ class FakeUi : public UiFacade, public FakeEditor::Host {
     const FakeControl& at(const std::string& c) const;
     FakeWindow& win(const std::string& w);
     UiEvent eventOf(const std::string& control, EventKind kind) const;
+    // The menu item whose shortcut the key is, or empty.
+    std::string shortcutItem(int key, int modifiers) const;
+    void send(const UiEvent& e) {
+        if (sink_) sink_->handle(e);
+    }
 
     EventSink* sink_ = nullptr;
     std::map<std::string, FakeControl> controls_;
@@ -251,6 +262,7 @@ class FakeUi : public UiFacade, public FakeEditor::Host {
     std::vector<int> hotkeyKeys_;
     std::set<std::string> cancelled_;  // windows whose close a handler refused
     std::string trayTip_, clipboard_, focused_;
+    std::string active_ = kMainWindow;  // the window with the focus, empty for none
     bool tray_ = false, dropTarget_ = false;
     std::vector<BuiltInSound> sounds_;
     std::vector<std::string> audioCalls_;

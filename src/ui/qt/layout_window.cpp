@@ -1,5 +1,6 @@
 #include "ui/qt/layout_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -9,6 +10,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <climits>
 
@@ -30,6 +32,12 @@ LayoutWindow::LayoutWindow(const WindowSpec& spec, const EventRelay& relay)
     build();
     reportedSize_ = size();
     reportedPos_ = pos();
+    // The window got the focus when the system gives it the keyboard: a click on it, or its
+    // showing. Qt's own activation is shared with a transient parent and would miss the click
+    // that moves the focus from the main window to this one.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (focused && focused == windowHandle()) send(EventKind::GotFocus);
+    });
 }
 
 LayoutWindow::~LayoutWindow() = default;
@@ -263,6 +271,7 @@ void LayoutWindow::placePageControls(QWidget& page) {
 }
 
 bool LayoutWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (refuseForeignDrag(watched, event)) return true;
     if (event->type() == QEvent::Resize) {
         if (auto* page = qobject_cast<QWidget*>(watched); page && pageLifts_.count(page))
             placePageControls(*page);
@@ -300,10 +309,33 @@ void LayoutWindow::acceptDrops(const std::string& target) {
     dropTarget_ = target;
     setAcceptDrops(true);
     // Edit boxes would take dropped text for themselves; the window's target gets it instead.
+    // Only a drag that starts in an edit box and ends in it is the box's own: it moves the text.
     for (const auto& [name, w] : widgets_) {
         w->setAcceptDrops(false);
-        if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) edit->viewport()->setAcceptDrops(false);
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+            edit->viewport()->setAcceptDrops(true);
+            edit->viewport()->installEventFilter(this);
+            ownDragsOnly_.insert(edit->viewport());
+        }
     }
+}
+
+// A drag from elsewhere is refused by the box, and its enter event goes on to the window.
+bool LayoutWindow::refuseForeignDrag(QObject* watched, QEvent* event) const {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+    auto* viewport = qobject_cast<QWidget*>(watched);
+    if (!viewport || !ownDragsOnly_.count(viewport)) return false;
+    if (editBoxOf(static_cast<QDropEvent*>(event)->source()) == viewport) return false;
+    event->ignore();
+    return true;
+}
+
+// The viewport of the edit box a drag started in, or nullptr for a drag from elsewhere.
+QWidget* LayoutWindow::editBoxOf(const QObject* source) const {
+    for (QWidget* viewport : ownDragsOnly_)
+        if (source && (source == viewport || source == viewport->parent())) return viewport;
+    return nullptr;
 }
 
 void LayoutWindow::send(EventKind kind) const {
@@ -361,8 +393,11 @@ void LayoutWindow::hideEvent(QHideEvent* event) {
     if (isHidden()) emit hidden();
 }
 
+// Text dragged out of an edit box and let go elsewhere in the window is no drop: it would be
+// inserted at the caret while the box kept it too.
 void LayoutWindow::dragEnterEvent(QDragEnterEvent* event) {
     const QMimeData* data = event->mimeData();
+    if (editBoxOf(event->source())) return;
     if (!dropTarget_.empty() && (data->hasUrls() || data->hasText())) event->acceptProposedAction();
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "ui/layouts/window_layout.h"
@@ -23,7 +24,8 @@ class StatusParts;
 
 // A window built from its layout table: every control at its place with its text and
 // states, its timers running, its edit boxes seen through editor views. It reports size
-// changes, moves, closing and drops to the logic; its controls report through ControlEvents.
+// changes, moves, closing, drops and becoming the active window (got focus) to the logic;
+// its controls report through ControlEvents.
 class LayoutWindow : public QWidget {
     Q_OBJECT
   public:
@@ -96,6 +98,8 @@ class LayoutWindow : public QWidget {
     QPoint pageLift(const ControlSpec& control) const;
     void placePageControls(QWidget& page);
     void send(EventKind kind) const;
+    bool refuseForeignDrag(QObject* watched, QEvent* event) const;
+    QWidget* editBoxOf(const QObject* source) const;
 
     const WindowSpec spec_;
     const EventRelay& relay_;
@@ -106,6 +110,7 @@ class LayoutWindow : public QWidget {
     std::map<std::string, std::unique_ptr<QtEditorView>> editors_;
     std::unique_ptr<StatusParts> statusParts_;
     std::string dropTarget_;
+    std::set<QWidget*> ownDragsOnly_;  // edit boxes' viewports that take their own drags only
     QSize reportedSize_;
     QPoint reportedPos_;
     bool closing_ = false;

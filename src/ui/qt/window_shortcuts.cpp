@@ -34,9 +34,11 @@ void WindowShortcuts::addHotkey(const QKeySequence& key, int id) {
     bind(key).hotkeyId = id;
 }
 
+// A shortcut runs its item's command whatever the state of the item or its submenu: the
+// commands test the writing state themselves, and a greyed "编辑" must not silence F5.
 void WindowShortcuts::activate(const Binding& binding) const {
-    if (!binding.menuItem.empty() && (menus_.canChoose(binding.menuItem) || !binding.hotkeyId)) {
-        menus_.choose(binding.menuItem);
+    if (!binding.menuItem.empty()) {
+        relay_.send(UiEvent(windowName_, binding.menuItem, EventKind::MenuChosen));
         return;
     }
     if (binding.hotkeyId) {

@@ -17,8 +17,7 @@ class MenuSet;
 
 // The keys a window takes before its controls see them: the menu items' shortcuts, and
 // hotkeys the system would not grab for us, which then work while the window has the focus.
-// A key matches only with exactly its modifiers. When a key is both, the menu item wins
-// while it can be chosen.
+// A key matches only with exactly its modifiers. When a key is both, the menu item wins.
 class WindowShortcuts : public QObject {
     Q_OBJECT
   public:
