@@ -23,6 +23,9 @@ struct WritingSession {
     bool documentCut = false;
     // The editor holds the deciphered text of an enciphered document.
     bool documentEnciphered = false;
+    // The live backup copy has been written in this session, so the title's earlier copy
+    // has been dealt with; every start of writing clears it.
+    bool backupStarted = false;
 };
 
 }  // namespace kalamo

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -19,10 +20,18 @@ constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 // handlers are installed, and read only by them.
 volatile sig_atomic_t signalPipe = -1;
 
+// Whatever the program is busy with when asked to end, it ends within this time: should the
+// event loop not reach the request (a blocking call), the alarm's default action ends the
+// process, and the next start finds the run marked as not ended in order.
+constexpr unsigned kEndWithinSeconds = 2;
+
 void OnSignal(int) {
     const int saved = errno;
     const char byte = 1;
     if (signalPipe >= 0) (void)!write(signalPipe, &byte, 1);
+    // A repeated request does not push the deadline back.
+    const unsigned left = alarm(kEndWithinSeconds);
+    if (left > 0 && left < kEndWithinSeconds) alarm(left);
     errno = saved;
 }
 
@@ -53,11 +62,14 @@ TerminationRelay::~TerminationRelay() {
     if (pipe_[1] >= 0) close(pipe_[1]);
 }
 
+// The text is rescued first; then every event loop ends, the nested ones of an open dialog,
+// message box or modal window included, so nothing left open keeps the process alive.
 void TerminationRelay::onSignal() {
     char bytes[64];
     while (read(pipe_[0], bytes, sizeof bytes) > 0) {
     }
     if (terminate_) terminate_();
+    QCoreApplication::exit(0);
 }
 
 // The session manager may not let us ask anything; the text is kept without a question.
