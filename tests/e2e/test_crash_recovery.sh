@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# A run killed while writing (SIGKILL) leaves its text in the backup, and the next start
+# offers it back; "是" opens it under its title with writing on, so closing saves it. An
+# orderly end (the "×" label) and an end asked for by SIGTERM leave nothing to offer.
+source "$(dirname "$0")/lib.sh"
+start_x
+
+width_of_main() {
+  xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}'
+}
+start_writing() {
+  click_at $(($(width_of_main) - 148 + 44)) 48
+  sleep 0.5
+}
+close_label() {
+  click_at $(($(width_of_main) - 25 + 12)) 18
+}
+# no_offer WHEN: the window is up and no question came within three seconds.
+no_offer() {
+  if wait_window '^Kalamo$' 3 >/dev/null; then
+    shot "unexpected-offer"
+    fail "a recovery question after $1"
+  fi
+}
+
+start_kalamo
+start_writing
+xdotool type --delay 40 "lost words"
+sleep 1
+kill -KILL "$KALAMO_PID"
+wait "$KALAMO_PID" 2>/dev/null || true
+KALAMO_PID=""
+
+start_kalamo
+offer=$(wait_window '^Kalamo$' 10) || fail "no recovery question after a kill"
+shot "recovery-offer"
+xdotool windowfocus "$offer" 2>/dev/null || true
+sleep 0.3
+xdotool key Return
+sleep 1
+shot "recovered"
+close_label
+save_through_dialog "$E2E_DIR/recovered.txt"
+wait_exit 10 || fail "Kalamo did not end after the recovered text was saved"
+text=$(iconv -f GB18030 -t UTF-8 "$E2E_DIR/recovered.txt")
+[[ "$(printf '%s' "$text" | head -n1)" == 临时文本* ]] || fail "the title line is not back: '$text'"
+[[ "$text" == *"lost words" ]] || fail "the typed text is not back: '$text'"
+echo "PASS: the text of a killed run is offered back and saved"
+
+start_kalamo
+no_offer "an orderly end"
+start_writing
+xdotool type --delay 40 "kept by the rescue"
+kill -TERM "$KALAMO_PID"
+wait_exit 2 || fail "Kalamo did not end within 2 s of SIGTERM"
+grep -rqa "kept by the rescue" "$E2E_DIR/备份" || fail "the text is not in the backup after SIGTERM"
+start_kalamo
+no_offer "SIGTERM"
+echo "PASS: no recovery question after an orderly end or SIGTERM"
