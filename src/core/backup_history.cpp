@@ -137,8 +137,7 @@ bool BackupHistory::writeLive(const std::string& text, Durability durability, Fi
         const std::optional<std::string> earlier = files.readAll(path);
         if (earlier && !holds(text, *earlier) && !keepBytes(*earlier, why)) return false;
     }
-    if (!files.writeAtomic(path, bytesOf(text), why, durability, FileAccess::Private))
-        return false;
+    if (!files.writeAtomic(path, bytesOf(text), why, durability, FileAccess::Private)) return false;
     if (!k_.writing.backupStarted && k_.s.runs) {
         k_.s.runs->note(SessionNote{k_.s.ui.text(kTitleBox), k_.writing.documentEnciphered,
                                     k_.writing.currentDocumentPath}
@@ -167,7 +166,8 @@ bool BackupHistory::keepBytes(const std::string& bytes, FileError* why) {
     std::optional<Generation> newest;
     for (const std::string& name : names) {
         std::optional<Generation> g = ParseGeneration(name);
-        if (g && (!newest || std::tie(g->stamp, g->serial) > std::tie(newest->stamp, newest->serial)))
+        if (g &&
+            (!newest || std::tie(g->stamp, g->serial) > std::tie(newest->stamp, newest->serial)))
             newest = g;
     }
     // The same text twice (a discarded text whose live copy a later session keeps) is one.

@@ -52,8 +52,7 @@ std::optional<std::string> CrashRecovery::unsavedCopy(const SessionNote& note) c
     // and line ends; a .kmt copy is the very bytes a save under the same password writes.
     const std::optional<std::string> saved = k_.s.files.readAll(note.documentPath);
     if (!saved) return copy;
-    const bool same =
-        note.enciphered ? *saved == *copy : DecodeDocumentText(*saved).text == *copy;
+    const bool same = note.enciphered ? *saved == *copy : DecodeDocumentText(*saved).text == *copy;
     return same ? std::nullopt : copy;
 }
 
@@ -66,8 +65,8 @@ void CrashRecovery::reopen(const SessionNote& note, const std::string& bytes) {
         k_.writing.documentPassword.clear();
         cipher_.askPassword();
         // The copy is enciphered the way the backup writes it, whoever answers the password.
-        text = UpToZero(
-            TextCipher::decipher(bytes, std::string(FixedPassPhrase) + k_.writing.documentPassword));
+        text = UpToZero(TextCipher::decipher(
+            bytes, std::string(FixedPassPhrase) + k_.writing.documentPassword));
     }
     k_.writing.currentDocumentPath.clear();
     k_.writing.openedFromFile = false;

@@ -78,7 +78,8 @@ TEST(BackupHistory, NoEverydayPathDestroysTheOnlyCopyOfAText) {
         std::function<void(HistoryApp&)> act;
     };
     const Case cases[] = {
-        {"a new start under the title of a backup", true, "第一章", "第一章\r\n昨夜写完的一整章", "",
+        {"a new start under the title of a backup", true, "第一章", "第一章\r\n昨夜写完的一整章",
+         "",
          [](HistoryApp& t) {
              Spit(t.live("第一章"), "第一章\r\n昨夜写完的一整章");
              t.startArticle("第一章");
@@ -187,8 +188,7 @@ TEST(BackupHistory, AnEncipheredDocumentsCopiesAreNeverPlaintext) {
     EXPECT_EQ(Deciphered(Slurp(t.live("日记", ".kmt")), "口令"), "日记秘密");
     EXPECT_FALSE(t.files.exists(t.live("日记")));
     const std::string copies[] = {folder + "/" + generations[0], t.live("日记", ".kmt")};
-    for (const std::string& path : copies)
-        EXPECT_EQ(Slurp(path).find("秘密"), std::string::npos);
+    for (const std::string& path : copies) EXPECT_EQ(Slurp(path).find("秘密"), std::string::npos);
 }
 
 TEST(BackupHistory, FoldersAndFilesAreTheUsersAloneEvenWhereAnEarlierRunMadeThemOpen) {
@@ -220,7 +220,7 @@ TEST(BackupHistory, TheHistoryIsBoundedAndNeverLosesItsNewestGenerations) {
         ASSERT_TRUE(history.keepGeneration("第" + std::to_string(day) + "稿"));
     }
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(history.keepGeneration("同一秒" + std::to_string(i)));
-    EXPECT_EQ(FilesIn(folder).size(), 30u);  // all within 30 days
+    EXPECT_EQ(FilesIn(folder).size(), 30u);          // all within 30 days
     EXPECT_TRUE(history.keepGeneration("同一秒4"));  // the newest again: no new generation
     EXPECT_EQ(FilesIn(folder).size(), 30u);
 

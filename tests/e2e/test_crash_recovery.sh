@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A run killed while writing (SIGKILL) leaves its text in the backup, and the next start
 # offers it back; "是" opens it under its title with writing on, so closing saves it. An
-# orderly end (the "×" label) and an end asked for by SIGTERM leave nothing to offer.
+# orderly end (the "×" label) and an end asked for by SIGTERM leave nothing to offer, and a
+# second copy started beside a running one does not take it for a crashed run.
 source "$(dirname "$0")/lib.sh"
 start_x
 
@@ -57,3 +58,19 @@ grep -rqa "kept by the rescue" "$E2E_DIR/备份" || fail "the text is not in the
 start_kalamo
 no_offer "SIGTERM"
 echo "PASS: no recovery question after an orderly end or SIGTERM"
+
+start_kalamo
+first=$KALAMO_PID
+start_writing
+xdotool type --delay 40 "still running"
+sleep 1
+(cd "$E2E_DIR" && exec ./kalamo) &
+KALAMO_PID=$!
+sleep 2
+no_offer "a second copy started beside a running one"
+kill -TERM "$KALAMO_PID"
+wait_exit 3 || fail "the second copy did not end on SIGTERM"
+KALAMO_PID=$first
+kill -TERM "$KALAMO_PID"
+wait_exit 3 || fail "the first copy did not end on SIGTERM"
+echo "PASS: two copies on one folder do not take each other for a crash"

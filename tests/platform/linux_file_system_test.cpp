@@ -111,7 +111,8 @@ TEST(LinuxFileSystem, APrivateWriteIsTheOwnersAloneWhateverItReplaces) {
         Spit(path, "old");
         chmod(path.c_str(), 0644);
     }
-    ASSERT_TRUE(files.writeAtomic(shared, "new", nullptr, Durability::NoFlush, FileAccess::Private));
+    ASSERT_TRUE(
+        files.writeAtomic(shared, "new", nullptr, Durability::NoFlush, FileAccess::Private));
     ASSERT_TRUE(files.writeAtomic(kept, "new"));
     ASSERT_TRUE(files.writeAtomic(dir.file("fresh.txt"), "new", nullptr, Durability::NoFlush,
                                   FileAccess::Private));

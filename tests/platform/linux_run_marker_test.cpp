@@ -31,7 +31,8 @@ TEST(LinuxRunMarker, OnlyTheMarkersOfDeadRunsAreTakenAndEachOnlyOnce) {
     Spit(dir.file("someone.txt"), "not a marker");
 
     LinuxRunMarker nextStart;
-    EXPECT_EQ(nextStart.takeAbandoned(dir.path()), std::vector<std::string>{"killed while writing"});
+    EXPECT_EQ(nextStart.takeAbandoned(dir.path()),
+              std::vector<std::string>{"killed while writing"});
     EXPECT_TRUE(nextStart.takeAbandoned(dir.path()).empty());
     EXPECT_EQ(FilesIn(dir.path()).size(), 2u);  // the running marker and the stranger
 

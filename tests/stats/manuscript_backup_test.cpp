@@ -141,8 +141,8 @@ TEST(ManuscriptBackup, TheCopyReachesTheDiskAtLeastEveryTenSecondsWhileTextChang
         int second;
         Durability expected;
     };
-    const Key keys[] = {{0, Durability::NoFlush}, {5, Durability::NoFlush},
-                        {9, Durability::NoFlush}, {10, Durability::Flushed},
+    const Key keys[] = {{0, Durability::NoFlush},  {5, Durability::NoFlush},
+                        {9, Durability::NoFlush},  {10, Durability::Flushed},
                         {11, Durability::NoFlush}, {25, Durability::Flushed},
                         {26, Durability::NoFlush}};
     for (const Key& key : keys) {

@@ -54,40 +54,52 @@ TEST(CrashRecovery, TheTextOfARunThatDidNotEndInOrderIsOfferedBack) {
         std::string reopened;  // the editor's text after the answer; empty: not reopened
     };
     const Case cases[] = {
-        {"a new text", [](RunInFolder& r) {
+        {"a new text",
+         [](RunInFolder& r) {
              r.ui.setText("章节名称", "第一章");
              r.app.modes.StartArticle();
              r.type("被杀前写的");
-         }, MessageAnswer::Yes, true, "第一章\r\n被杀前写的"},
-        {"否 leaves it in the backup", [](RunInFolder& r) {
+         },
+         MessageAnswer::Yes, true, "第一章\r\n被杀前写的"},
+        {"否 leaves it in the backup",
+         [](RunInFolder& r) {
              r.ui.setText("章节名称", "第一章");
              r.app.modes.StartArticle();
              r.type("被杀前写的");
-         }, MessageAnswer::No, true, ""},
-        {"an opened file with unsaved changes", [](RunInFolder& r) {
+         },
+         MessageAnswer::No, true, ""},
+        {"an opened file with unsaved changes",
+         [](RunInFolder& r) {
              Spit(r.dir.file("第一章.txt"), "第一章\r\n存过的");
              r.app.opener.OpenDocument(r.dir.file("第一章.txt"));
              r.type("没存的");
-         }, MessageAnswer::Yes, true, "第一章\r\n存过的没存的"},
-        {"an enciphered document", [](RunInFolder& r) {
+         },
+         MessageAnswer::Yes, true, "第一章\r\n存过的没存的"},
+        {"an enciphered document",
+         [](RunInFolder& r) {
              Spit(r.dir.file("日记.kmt"), r.parts.encipher("日记", "口令"));
              r.parts.passwordToSet = "口令";
              r.app.opener.OpenDocument(r.dir.file("日记.kmt"));
              r.type("秘密");
-         }, MessageAnswer::Yes, true, "日记秘密"},
-        {"a text its file holds as it is", [](RunInFolder& r) {
+         },
+         MessageAnswer::Yes, true, "日记秘密"},
+        {"a text its file holds as it is",
+         [](RunInFolder& r) {
              Spit(r.dir.file("第一章.txt"), "第一章\r\n存过的");
              r.app.opener.OpenDocument(r.dir.file("第一章.txt"));
              r.changeAndPause();
-         }, MessageAnswer::Yes, false, ""},
-        {"a session that ended in a save", [](RunInFolder& r) {
+         },
+         MessageAnswer::Yes, false, ""},
+        {"a session that ended in a save",
+         [](RunInFolder& r) {
              r.ui.setText("章节名称", "第一章");
              r.app.modes.StartArticle();
              r.type("存好了");
              r.ui.chooseNextFile(r.dir.file("第一章.txt"));
              r.app.modes.ToggleWriting(false);
              EXPECT_FALSE(r.k.writing.on);
-         }, MessageAnswer::Yes, false, ""},
+         },
+         MessageAnswer::Yes, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,7 +131,9 @@ TEST(CrashRecovery, EveryOrderlyEndRemovesTheMarkerAndAnOpenDocumentDefersTheOff
             r.ui.chooseNextFile(std::nullopt);
             r.ui.closeWindow(kMainWindow);
         },
-        [](RunInFolder& r) { r.ui.fire({kMainWindow, {}, EventKind::TerminateRequested}); },
+        [](RunInFolder& r) {
+            r.ui.fire({kMainWindow, {}, EventKind::TerminateRequested});
+        },
     };
     for (const auto& end : ends) {
         TempDir folder;

@@ -276,8 +276,7 @@ bool LinuxFileSystem::makeOwnerOnlyDirectories(const std::string& path) {
 std::vector<std::string> LinuxFileSystem::listFolder(const std::string& path) const {
     std::vector<std::string> names;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(path, ec), end; !ec && it != end;
-         it.increment(ec))
+    for (std::filesystem::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec))
         names.push_back(it->path().filename().string());
     return names;
 }

@@ -68,8 +68,7 @@ void LinuxRunMarker::note(const std::string& bytes) {
     if (ftruncate(fd_, 0) != 0) return;
     std::size_t done = 0;
     while (done < bytes.size()) {
-        ssize_t n = pwrite(fd_, bytes.data() + done, bytes.size() - done,
-                           static_cast<off_t>(done));
+        ssize_t n = pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return;
         done += static_cast<std::size_t>(n);
