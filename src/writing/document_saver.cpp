@@ -70,7 +70,8 @@ bool DocumentSaver::cancelled() {
 bool DocumentSaver::saveNewText() {
     const std::optional<std::string> path = chooseSavePath();
     if (!path || !WriteChosenFile(*path)) return cancelled();
-    k_.writing.documentPassword.clear();
+    // The password goes with the session's end, after the last backup copy was enciphered
+    // under it.
     modes_.EndWriting();
     return true;
 }
