@@ -2,7 +2,8 @@
 # A run killed while writing (SIGKILL) leaves its text in the backup, and the next start
 # offers it back; "是" opens it under its title with writing on, so closing saves it. An
 # orderly end (the "×" label) and an end asked for by SIGTERM leave nothing to offer, and a
-# second copy started beside a running one does not take it for a crashed run.
+# second copy started beside a running one does not take it for a crashed run. SIGTERM while
+# the question is open (before the event loop ran) ends Kalamo within two seconds.
 source "$(dirname "$0")/lib.sh"
 start_x
 
@@ -24,14 +25,26 @@ no_offer() {
   fi
 }
 
-start_kalamo
-start_writing
-xdotool type --delay 40 "lost words"
-sleep 1
-kill -KILL "$KALAMO_PID"
-wait "$KALAMO_PID" 2>/dev/null || true
-KALAMO_PID=""
+# kill_while_writing WORDS: a run that writes WORDS and is killed.
+kill_while_writing() {
+  start_kalamo
+  start_writing
+  xdotool type --delay 40 "$1"
+  sleep 1
+  kill -KILL "$KALAMO_PID"
+  wait "$KALAMO_PID" 2>/dev/null || true
+  KALAMO_PID=""
+}
 
+kill_while_writing "first loss"
+start_kalamo
+wait_window '^Kalamo$' 10 >/dev/null || fail "no recovery question after a kill"
+kill -TERM "$KALAMO_PID"
+wait_exit 2 || fail "Kalamo did not end within 2 s of SIGTERM with the recovery question open"
+grep -rqa "first loss" "$E2E_DIR/备份" || fail "the killed run's text left the backup"
+echo "PASS: SIGTERM with the recovery question open ends Kalamo at once"
+
+kill_while_writing "lost words"
 start_kalamo
 offer=$(wait_window '^Kalamo$' 10) || fail "no recovery question after a kill"
 shot "recovery-offer"
