@@ -35,9 +35,9 @@ void CrashRecovery::OfferRecovery() {
         if (!note) continue;
         const std::optional<std::string> copy = unsavedCopy(*note);
         if (!copy) continue;
-        // "否" leaves the copy where "丢稿找回" shows it.
-        if (Say(k_.s.ui, kQuestion, MessageButtons::YesNo) == MessageAnswer::Yes)
-            reopen(*note, *copy);
+        // "否" leaves the copy where "丢稿找回" shows it, and asks about the next run's.
+        if (Say(k_.s.ui, kQuestion, MessageButtons::YesNo) != MessageAnswer::Yes) continue;
+        reopen(*note, *copy);
         return;
     }
 }

@@ -20,8 +20,9 @@ class CrashRecovery {
 
     // As the run begins.
     void NoteRunning();
-    // After start-up: asks whether to open the text of the last run that did not end in
-    // order; "是" opens it as a new document under its title, writing on.
+    // After start-up: asks, for each run that did not end in order and left unsaved text,
+    // whether to open it, until one is opened: "是" opens it as a new document under its
+    // title, writing on.
     void OfferRecovery();
     // At every orderly end.
     void NoteEnded();

@@ -125,6 +125,27 @@ TEST(CrashRecovery, TheTextOfARunThatDidNotEndInOrderIsOfferedBack) {
     }
 }
 
+TEST(CrashRecovery, TheRunsThatDiedAreOfferedInTurnUntilOneIsOpened) {
+    TempDir folder;
+    std::vector<std::string> notes;
+    for (const char* title : {"第一章", "第二章", "第三章"}) {
+        RunInFolder killed(folder.path());
+        killed.ui.setText("章节名称", title);
+        killed.app.modes.StartArticle();
+        killed.type("没存");
+        notes.push_back(killed.marker.noted);
+    }
+    RunInFolder next(folder.path());
+    next.marker.abandoned = notes;
+    next.ui.answerNext(MessageAnswer::No);
+    next.ui.answerNext(MessageAnswer::Yes);
+    next.app.onShown();
+    EXPECT_EQ(next.ui.messages().size(), 2u);
+    EXPECT_EQ(next.editor.text(), "第二章\r\n没存");
+    EXPECT_TRUE(next.files.isFile(BackupFilePath(folder.path(), "第一章")));
+    EXPECT_TRUE(next.files.isFile(BackupFilePath(folder.path(), "第三章")));
+}
+
 TEST(CrashRecovery, EveryOrderlyEndRemovesTheMarkerAndAnOpenDocumentDefersTheOffer) {
     const std::function<void(RunInFolder&)> ends[] = {
         [](RunInFolder& r) {
