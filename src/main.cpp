@@ -11,6 +11,7 @@
 #include "platform/linux/linux_file_system.h"
 #include "platform/linux/linux_process_paths.h"
 #include "platform/linux/linux_process_runner.h"
+#include "platform/linux/linux_run_marker.h"
 #include "platform/linux/linux_transfer_folder.h"
 #include "platform/linux/machine_ini_store.h"
 #include "platform/linux/system_clock.h"
@@ -21,7 +22,8 @@ namespace {
 // One run: the platform services, the context and the subsystems, in construction order.
 struct Run {
     Run(kalamo::QtUi& qt, std::vector<std::string> args)
-        : k(kalamo::Services{qt.facade(), qt.editor(), settings, files, clock, paths, processes},
+        : k(kalamo::Services{qt.facade(), qt.editor(), settings, files, clock, paths, processes,
+                             &runs},
             std::move(args)) {
         qt.facade().setEventSink(&app.router);
         k.copyIndex = copy.index();
@@ -40,6 +42,7 @@ struct Run {
     kalamo::SystemClock clock;
     kalamo::LinuxProcessRunner processes;
     kalamo::CopySlot copy{CopiesFolder(files)};
+    kalamo::LinuxRunMarker runs;  // removed when the run ends in order, whatever the way
     kalamo::Kalamo k;
     kalamo::KalamoApp app{k};
 };
@@ -60,5 +63,8 @@ int main(int argc, char** argv) {
     run.app.onCreated();
     if (run.k.ending) return 0;
     qt.showMainWindow();
+    run.app.onShown();
+    // Ended while a start-up question was open: the event loop must not start afresh.
+    if (run.k.ending) return 0;
     return application.exec();
 }

@@ -32,7 +32,12 @@ KalamoApp::KalamoApp(Kalamo& kalamo, PartOverrides overrides) : k(kalamo), o_(ov
 }
 
 void KalamoApp::onCreated() {
+    recovery.NoteRunning();
     startUp.RunStartUp();
+}
+
+void KalamoApp::onShown() {
+    recovery.OfferRecovery();
 }
 
 void KalamoApp::onWillBeDestroyed() {
@@ -40,16 +45,19 @@ void KalamoApp::onWillBeDestroyed() {
     k.ending = true;
     if (startUp.RunShutDown()) {
         transfer.OnProgramEnding();
+        recovery.NoteEnded();
         return;
     }
     k.ending = false;
     k.s.ui.cancelClose(kMainWindow);
 }
 
+// Also while an orderly close is asking its questions: the text is rescued all the same.
 void KalamoApp::onTerminateRequested() {
-    if (k.ending) return;
+    if (k.endWithoutShutDown) return;
     startUp.RunQuietShutDown();
     transfer.OnProgramEnding();
+    recovery.NoteEnded();
     k.ending = true;
     k.endWithoutShutDown = true;
     // Asked to end while the first run is on screen: its windows go first, and start-up ends.

@@ -39,6 +39,7 @@
 #include "tools/voice_recorder.h"
 #include "tools/web_links.h"
 #include "window/main_window_controller.h"
+#include "writing/crash_recovery.h"
 #include "writing/document_saver.h"
 #include "writing/writing_modes.h"
 
@@ -68,6 +69,8 @@ class KalamoApp {
 
     // The main window's created and will-be-destroyed events.
     void onCreated();
+    // The main window is on the screen after start-up.
+    void onShown();
     void onWillBeDestroyed();
     // A signal or the session's end: no question can be asked.
     void onTerminateRequested();
@@ -122,6 +125,7 @@ class KalamoApp {
     SettingsPanel& panel{pick<SettingsPanel>(o_.panel, settingsPanel)};
     WritingModes modes{k, panel, appearance};
     DocumentSaver saver{k, modes, pick(o_.documents, passwordWindow)};
+    CrashRecovery recovery{k, modes, pick(o_.documents, passwordWindow)};
     DocumentLoader loader{k};
     Insertions insertions{k};
     DocumentOpener opener{k, modes, pick(o_.documents, passwordWindow),

@@ -182,7 +182,8 @@ bool StartUp::checkPointsMirror() {
         p_.points.show();
         return true;
     }
-    p_.links.OpenHomePage();
+    // Asked to end by the system while the question was open: no page to open.
+    if (!k_.endWithoutShutDown) p_.links.OpenHomePage();
     k_.ending = true;
     ui.closeWindow(kMainWindow);
     return false;

@@ -13,9 +13,18 @@ std::string BackupFolder(const std::string& runDirectory) {
     return runDirectory + "/" + GbkToUtf8("备份");
 }
 
-std::string BackupFilePath(const std::string& runDirectory, const std::string& gbkTitle) {
+std::string BackupFilePath(const std::string& runDirectory, const std::string& gbkTitle,
+                           const std::string& extension) {
     return BackupFolder(runDirectory) + "/" + SafeFileName(GbkToUtf8(gbkTitle), kMaxTitleBytes) +
-           ".txt";
+           extension;
+}
+
+std::string GenerationFolder(const std::string& runDirectory, const std::string& gbkTitle) {
+    return BackupFolder(runDirectory) + "/" + SafeFileName(GbkToUtf8(gbkTitle), kMaxTitleBytes);
+}
+
+std::string RunMarkerFolder(const std::string& runDirectory) {
+    return BackupFolder(runDirectory) + "/.running";
 }
 
 }  // namespace kalamo

@@ -9,6 +9,7 @@
 #include "platform/file_system.h"
 #include "platform/process_paths.h"
 #include "platform/process_runner.h"
+#include "platform/run_marker.h"
 #include "ui/editor_view.h"
 #include "ui/ui_facade.h"
 
@@ -22,6 +23,8 @@ struct Services {
     const Clock& clock;
     const ProcessPaths& paths;
     ProcessRunner& processes;
+    // Where this run notes that it is running; none in tests that do not ask for it.
+    RunMarker* runs = nullptr;
 };
 
 // Pixels between the same window of two running copies.

@@ -25,6 +25,9 @@ struct WritingSession {
     bool documentEnciphered = false;
     // The editor holds the text of a Word document, which saving never writes over.
     bool documentFromWord = false;
+    // The live backup copy has been written in this session, so the title's earlier copy
+    // has been dealt with; every start of writing clears it.
+    bool backupStarted = false;
 };
 
 }  // namespace kalamo

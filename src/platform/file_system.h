@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kalamo {
 
@@ -23,9 +24,15 @@ enum class FileError {
 };
 
 // Flushed waits until the bytes are on the disk before the rename: the file survives a power
-// cut. NoFlush only survives a killed process, and costs no disk wait: for copies rewritten
-// on every keystroke.
-enum class Durability { Flushed, NoFlush };
+// cut. Saved also waits for the rename itself to reach the disk, so a power cut after the
+// write returned cannot bring the old file back: for a save the user is told about. NoFlush
+// only survives a killed process, and costs no disk wait: for copies rewritten on every
+// keystroke.
+enum class Durability { Flushed, Saved, NoFlush };
+
+// Shared files get the mode of the file they replace (or the umask's); Private files are
+// readable by their owner alone (0600), whatever they replace.
+enum class FileAccess { Shared, Private };
 
 // Whole-file access at the moment of use. Paths are native (UTF-8) bytes.
 class FileSystem {
@@ -34,16 +41,23 @@ class FileSystem {
     // nullopt when the path is missing, a folder or unreadable.
     virtual std::optional<std::string> readAll(const std::string& path) const = 0;
     // Replaces the file through a temporary sibling and a rename, so a failure never
-    // leaves a half-written file. Refuses a file whose write bits are all cleared.
+    // leaves a half-written file. Refuses a file whose write bits are all cleared. The first
+    // write of a path also clears the stale temporaries that killed writes of it left.
     virtual bool writeAtomic(const std::string& path, const std::string& bytes,
                              FileError* error = nullptr,
-                             Durability durability = Durability::Flushed) = 0;
+                             Durability durability = Durability::Flushed,
+                             FileAccess access = FileAccess::Shared) = 0;
     // Anything at all at the path, a dangling link included.
     virtual bool exists(const std::string& path) const = 0;
     virtual bool isFile(const std::string& path) const = 0;
     virtual bool isDirectory(const std::string& path) const = 0;
     // The folder and its missing parents; true when it is there afterwards.
     virtual bool makeDirectories(const std::string& path) = 0;
+    // As makeDirectories, but the folder itself is for its owner alone (0700), also when it
+    // was there before with a wider mode; never a link.
+    virtual bool makeOwnerOnlyDirectories(const std::string& path) = 0;
+    // The names of the entries in a folder, in no particular order; empty when it is missing.
+    virtual std::vector<std::string> listFolder(const std::string& path) const = 0;
     // Read-only clears every write bit; writable gives the owner one back.
     virtual void setReadOnly(const std::string& path, bool readOnly) = 0;
     // Removes the temporary siblings that killed writes of `path` left behind, once nothing

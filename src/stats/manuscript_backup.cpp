@@ -1,15 +1,16 @@
 #include "stats/manuscript_backup.h"
 
 #include "base/path_text.h"
+#include "base/stamps.h"
 #include "core/backup_files.h"
+#include "core/backup_history.h"
 #include "core/messages.h"
 
 namespace kalamo {
 namespace {
 
 constexpr const char* kOption = "自动保存";
-// A write takes milliseconds; a temporary this old was left by a killed run.
-constexpr int kStaleSeconds = 60;
+constexpr long long kSyncSeconds = 10;
 
 }  // namespace
 
@@ -17,26 +18,21 @@ void ManuscriptBackup::onTextChanged(const std::string& text) {
     // Outside writing the editor shows the program's own texts (a welcome, a farewell), which
     // must not replace the copy of the last manuscript.
     if (!k_.writing.on || !k_.s.ui.isChecked(kOption)) return;
-    const std::string run = k_.s.paths.runDirectory();
-    const std::string path = BackupFilePath(run, k_.s.ui.text("章节名称"));
+    // Unsynced per key, so a keystroke never waits for the disk; but a power cut costs at
+    // most the last ten seconds or so.
+    const long long now = CivilSeconds(k_.s.clock.now());
+    const bool sync = unsyncedSince_ && now - *unsyncedSince_ >= kSyncSeconds;
     FileError why = FileError::None;
-    if (write(BackupFolder(run), path, text, &why)) {
+    BackupHistory backup(k_);
+    if (backup.writeLive(text, sync ? Durability::Flushed : Durability::NoFlush, &why)) {
         shown_ = FileError::None;
-        if (path != swept_) {
-            k_.s.files.removeStaleTemporaries(path, kStaleSeconds);
-            swept_ = path;
-        }
+        if (sync)
+            unsyncedSince_.reset();
+        else if (!unsyncedSince_)
+            unsyncedSince_ = now;
         return;
     }
-    reportFailure(why, path);
-}
-
-bool ManuscriptBackup::write(const std::string& folder, const std::string& path,
-                             const std::string& text, FileError* why) {
-    if (k_.s.files.writeAtomic(path, text, why, Durability::NoFlush)) return true;
-    if (*why != FileError::MissingFolder) return false;
-    if (!k_.s.files.makeDirectories(folder)) return false;
-    return k_.s.files.writeAtomic(path, text, why, Durability::NoFlush);
+    reportFailure(why, backup.livePath());
 }
 
 void ManuscriptBackup::reportFailure(FileError why, const std::string& path) {
@@ -55,7 +51,7 @@ void ManuscriptBackup::onOptionClicked() {
 
 void ManuscriptBackup::OpenBackupFolder() {
     const std::string folder = BackupFolder(k_.s.paths.runDirectory());
-    if (!k_.s.files.makeDirectories(folder)) {
+    if (!k_.s.files.makeOwnerOnlyDirectories(folder)) {
         Say(k_.s.ui, "备份文件夹无法创建：\r\n" + GbkFromNativeName(folder));
         return;
     }

@@ -5,7 +5,7 @@
 #include "base/document_text.h"
 #include "base/gbk.h"
 #include "base/path_text.h"
-#include "core/backup_files.h"
+#include "core/backup_history.h"
 #include "core/messages.h"
 #include "ui/layouts/window_layout.h"
 
@@ -79,7 +79,8 @@ bool DocumentSaver::cancelled() {
 bool DocumentSaver::saveNewText() {
     const std::optional<std::string> path = chooseSavePath();
     if (!path || !WriteChosenFile(*path)) return cancelled();
-    k_.writing.documentPassword.clear();
+    // The password goes with the session's end, after the last backup copy was enciphered
+    // under it.
     modes_.EndWriting();
     return true;
 }
@@ -145,7 +146,7 @@ bool DocumentSaver::writePlain(const std::string& path) {
 
 bool DocumentSaver::writeBytes(const std::string& path, const std::string& bytes) {
     FileError error = FileError::None;
-    if (k_.s.files.writeAtomic(path, bytes, &error)) return true;
+    if (k_.s.files.writeAtomic(path, bytes, &error, Durability::Saved)) return true;
     writeFailed_ = true;
     Say(k_.s.ui, "保存失败：" + Utf8ToGbk(path) + "\r\n" + FileErrorText(error) +
                      "\r\n文本仍保留在编辑框中。");
@@ -158,15 +159,25 @@ bool DocumentSaver::hasUnsavedText() const {
 
 bool DocumentSaver::ExitSaveCheck() {
     if (!hasUnsavedText()) return true;
-    StopAndSave();
-    return !writeFailed_;
+    if (StopAndSave()) return true;
+    if (writeFailed_) return false;
+    // Declined ("取消", or the save dialog closed): the text still goes to the backup history.
+    return KeepDiscardedText();
+}
+
+bool DocumentSaver::KeepDiscardedText() {
+    // Ended by a signal: the text was rescued already.
+    if (!hasUnsavedText() || k_.endWithoutShutDown) return true;
+    if (BackupHistory(k_).keepGeneration(k_.s.editor.text())) return true;
+    Say(k_.s.ui, "这段文字没能放进丢稿找回的备份，编辑框里的文字都还在，请先另行保存。");
+    return false;
 }
 
 bool DocumentSaver::RescueUnsavedText() {
-    if (!hasUnsavedText()) return true;
-    const std::string folder = BackupFolder(k_.s.paths.runDirectory());
-    const std::string path = BackupFilePath(k_.s.paths.runDirectory(), k_.s.ui.text("章节名称"));
-    return k_.s.files.makeDirectories(folder) && k_.s.files.writeAtomic(path, k_.s.editor.text());
+    const std::string text = k_.s.editor.text();
+    if (!hasUnsavedText() || text.empty()) return true;
+    FileError why = FileError::None;
+    return BackupHistory(k_).writeLive(text, Durability::Saved, &why);
 }
 
 bool DocumentSaver::textDiffersFromFile() const {

@@ -24,9 +24,12 @@ class DocumentSaver {
     // At shut-down while writing is on: runs the save flow when the text differs from the file.
     // False when a save was tried and failed: the text exists only in the editor.
     bool ExitSaveCheck();
-    // When the program must end without asking: unsaved text goes to the backup folder
-    // beside the executable. False when there was something to keep and it was not kept.
+    // When the program must end without asking: unsaved text goes to its live copy in the
+    // backup folder, synced. False when there was something to keep and it was not kept.
     bool RescueUnsavedText();
+    // Text the user lets go unsaved goes to the backup history first; false (after telling
+    // the user) when it could not be kept, so the caller keeps it in the editor.
+    bool KeepDiscardedText();
     // A path from the save dialog; false (after telling the user) when nothing was written.
     bool WriteChosenFile(const std::string& path);
 

@@ -1,6 +1,7 @@
 #include "writing/writing_modes.h"
 
 #include "base/stamps.h"
+#include "core/backup_history.h"
 #include "core/messages.h"
 #include "core/text_colours.h"
 #include "ui/layouts/main_menus.h"
@@ -49,6 +50,7 @@ std::string WritingModes::diaryHeader() const {
 void WritingModes::setWritingControls(bool on) {
     UiFacade& ui = k_.s.ui;
     k_.writing.on = on;
+    if (on) k_.writing.backupStarted = false;
     ui.setEnabled(kTitleBox, !on);
     ui.setText(kStartButton, on ? kStopCaption : kStartCaption);
     k_.s.editor.setEnabled(on);
@@ -181,7 +183,8 @@ void WritingModes::ClearEditing() {
                    MessageButtons::OkCancel) == MessageAnswer::Ok &&
                Say(ui, "警告！您真的接受初始化软件的一切后果么？", MessageButtons::OkCancel) ==
                    MessageAnswer::Ok) {
-        EndWriting();  // restores always-on-top itself
+        // Cleared from the editor, not from the disk: the text goes to the backup history.
+        if (!saver_ || saver_->KeepDiscardedText()) EndWriting();  // restores always-on-top
         return;
     }
     restoreAlwaysOnTop();
@@ -189,6 +192,13 @@ void WritingModes::ClearEditing() {
 
 void WritingModes::EndWriting() {
     UiFacade& ui = k_.s.ui;
+    BackupHistory backup(k_);
+    if (k_.writing.on && ui.isChecked("自动保存")) {
+        // The session's last state, with the changes the paced copy had not caught, synced.
+        FileError why = FileError::None;
+        backup.writeLive(k_.s.editor.text(), Durability::Flushed, &why);
+    }
+    backup.sessionEnded();
     setWritingControls(false);  // first, so the farewell text is no change of the manuscript
     k_.s.editor.setText("感谢您的使用");
     ui.setText(kTitleBox, "");

@@ -83,5 +83,53 @@ TEST(LinuxFileSystem, StaleTemporariesOfAFileAreRemoved) {
     files.removeStaleTemporaries(dir.file("none/doc.txt"), 60);  // no folder: nothing to do
 }
 
+// A save killed halfway leaves a temporary that no rename took; the next run's first write of
+// that file clears it, and leaves a young one, which may be another copy's write under way.
+TEST(LinuxFileSystem, TheFirstWriteOfAFileSweepsWhatKilledWritesOfItLeft) {
+    TempDir dir;
+    const std::string file = dir.file("第一章.txt");
+    Spit(file, "old");
+    const timeval twoMinutesAgo[2] = {{time(nullptr) - 120, 0}, {time(nullptr) - 120, 0}};
+    for (const char* name : {".第一章.txt.tmp11", ".第一章.txt.tmp22", ".第二章.txt.tmp33"}) {
+        Spit(dir.file(name), std::string(1000, 'x'));
+        ASSERT_EQ(utimes(dir.file(name).c_str(), twoMinutesAgo), 0);
+    }
+    Spit(dir.file(".第一章.txt.tmp44"), "young");
+    LinuxFileSystem nextRun;
+    ASSERT_TRUE(nextRun.writeAtomic(file, "new", nullptr, Durability::Saved));
+    std::vector<std::string> left = {".第一章.txt.tmp44", ".第二章.txt.tmp33", "第一章.txt"};
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(FilesIn(dir.path()), left);
+    EXPECT_EQ(Slurp(file), "new");
+}
+
+TEST(LinuxFileSystem, APrivateWriteIsTheOwnersAloneWhateverItReplaces) {
+    TempDir dir;
+    LinuxFileSystem files;
+    const std::string shared = dir.file("shared.txt"), kept = dir.file("kept.txt");
+    for (const std::string& path : {shared, kept}) {
+        Spit(path, "old");
+        chmod(path.c_str(), 0644);
+    }
+    ASSERT_TRUE(
+        files.writeAtomic(shared, "new", nullptr, Durability::NoFlush, FileAccess::Private));
+    ASSERT_TRUE(files.writeAtomic(kept, "new"));
+    ASSERT_TRUE(files.writeAtomic(dir.file("fresh.txt"), "new", nullptr, Durability::NoFlush,
+                                  FileAccess::Private));
+    EXPECT_EQ(ModeOf(shared), 0600u);
+    EXPECT_EQ(ModeOf(dir.file("fresh.txt")), 0600u);
+    EXPECT_EQ(ModeOf(kept), 0644u);  // a document keeps its own mode
+
+    const std::string folder = dir.file("a/备份");
+    ASSERT_TRUE(files.makeDirectories(folder));
+    chmod(folder.c_str(), 0755);
+    ASSERT_TRUE(files.makeOwnerOnlyDirectories(folder));
+    EXPECT_EQ(ModeOf(folder), 0700u);
+    ASSERT_TRUE(files.makeOwnerOnlyDirectories(dir.file("b/c/备份")));
+    EXPECT_EQ(ModeOf(dir.file("b/c/备份")), 0700u);
+    ASSERT_EQ(symlink(folder.c_str(), dir.file("link").c_str()), 0);
+    EXPECT_FALSE(files.makeOwnerOnlyDirectories(dir.file("link")));
+}
+
 }  // namespace
 }  // namespace kalamo::test

@@ -131,6 +131,31 @@ TEST(ManuscriptBackup, AFailureIsShownOnceUntilTheCopyIsWrittenAgain) {
     }
 }
 
+// Unsynced per key; synced once ten seconds passed since the first unsynced write, and at
+// the end of the session.
+TEST(ManuscriptBackup, TheCopyReachesTheDiskAtLeastEveryTenSecondsWhileTextChanges) {
+    FailingDisk d;
+    d.memory.makeDirectories(d.folder());
+    d.ui.setChecked("自动保存", true);
+    struct Key {
+        int second;
+        Durability expected;
+    };
+    const Key keys[] = {{0, Durability::NoFlush},  {5, Durability::NoFlush},
+                        {9, Durability::NoFlush},  {10, Durability::Flushed},
+                        {11, Durability::NoFlush}, {25, Durability::Flushed},
+                        {26, Durability::NoFlush}};
+    for (const Key& key : keys) {
+        d.clock.time = {2016, 1, 31, 9, 0, key.second, 0};
+        d.keystroke("字");
+        EXPECT_EQ(d.memory.lastDurability, key.expected) << key.second;
+    }
+    WritingModes modes(d.onMemory, d.parts, d.parts);
+    modes.EndWriting();
+    EXPECT_EQ(d.memory.lastDurability, Durability::Flushed);
+    EXPECT_EQ(*d.memory.readAll(d.copyOf("第一章")), "字字字字字字字");
+}
+
 TEST(ManuscriptBackup, RecoverCreatesTheFolderAndOpensItFromAllThreePlaces) {
     BackupApp t;
     t.paths.run = t.dir.file("my books#1");

@@ -11,7 +11,7 @@ std::optional<std::string> MemoryFileSystem::readAll(const std::string& path) co
 }
 
 bool MemoryFileSystem::writeAtomic(const std::string& path, const std::string& bytes,
-                                   FileError* error, Durability durability) {
+                                   FileError* error, Durability durability, FileAccess access) {
     auto fail = [error](FileError why) {
         if (error) *error = why;
         return false;
@@ -26,6 +26,7 @@ bool MemoryFileSystem::writeAtomic(const std::string& path, const std::string& b
     if (locked_ != ParentOf(path)) writesOutsideLock.push_back(path);
     ++writes;
     files[path].bytes = bytes;
+    files[path].ownerOnly = access == FileAccess::Private;
     return true;
 }
 
@@ -45,6 +46,15 @@ bool MemoryFileSystem::makeDirectories(const std::string& path) {
         if (files.count(p)) return false;
     for (std::string p = path; p != "/" && p != "."; p = ParentOf(p)) folders.insert(p);
     return true;
+}
+
+std::vector<std::string> MemoryFileSystem::listFolder(const std::string& path) const {
+    std::vector<std::string> names;
+    for (const auto& [name, file] : files)
+        if (ParentOf(name) == path) names.emplace_back(FileNameOf(name));
+    for (const std::string& name : folders)
+        if (name != path && ParentOf(name) == path) names.emplace_back(FileNameOf(name));
+    return names;
 }
 
 void MemoryFileSystem::setReadOnly(const std::string& path, bool readOnly) {

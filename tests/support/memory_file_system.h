@@ -17,6 +17,7 @@ class MemoryFileSystem : public FileSystem {
         std::string bytes;
         bool readOnly = false;
         bool unreadable = false;
+        bool ownerOnly = false;
     };
     std::map<std::string, File> files;
     std::set<std::string> folders{"/", "."};
@@ -28,11 +29,16 @@ class MemoryFileSystem : public FileSystem {
 
     std::optional<std::string> readAll(const std::string& path) const override;
     bool writeAtomic(const std::string& path, const std::string& bytes, FileError* error = nullptr,
-                     Durability durability = Durability::Flushed) override;
+                     Durability durability = Durability::Flushed,
+                     FileAccess access = FileAccess::Shared) override;
     bool exists(const std::string& path) const override;
     bool isFile(const std::string& path) const override { return files.count(path) > 0; }
     bool isDirectory(const std::string& path) const override { return folders.count(path) > 0; }
     bool makeDirectories(const std::string& path) override;
+    bool makeOwnerOnlyDirectories(const std::string& path) override {
+        return makeDirectories(path);
+    }
+    std::vector<std::string> listFolder(const std::string& path) const override;
     void setReadOnly(const std::string& path, bool readOnly) override;
     // Writes here are never cut short, so nothing is left behind.
     void removeStaleTemporaries(const std::string&, int) override {}

@@ -12,6 +12,7 @@
 #include "cipher/text_cipher.h"
 #include "documents/document_loader.h"
 #include "support/cipher_vectors.h"
+#include "support/memory_file_system.h"
 #include "support/test_kalamo.h"
 #include "writing/writing_modes.h"
 
@@ -450,6 +451,32 @@ TEST_F(SaverTest, RescueKeepsOnlyUnsavedTextInTheBackupFolder) {
     t.ui.setText("章节名称", "../../x");
     EXPECT_TRUE(saver.RescueUnsavedText());
     EXPECT_EQ(test::Slurp(t.dir.file(GbkToUtf8("备份/.._.._x.txt"))), "原文新");
+}
+
+}  // namespace
+}  // namespace kalamo
+
+namespace kalamo {
+namespace {
+
+// "保存成功" must survive a power cut: the file and the rename in its folder are synced.
+TEST(SaveDurability, AnExplicitSaveIsOnTheDiskBeforeItSucceeds) {
+    for (const char* name : {"第一章.txt", "第一章.kmt"}) {
+        TestKalamo t;
+        test::MemoryFileSystem memory;
+        Kalamo k{Services{t.ui, t.editor, t.settings, memory, t.clock, t.paths, t.processes}, {}};
+        WritingModes modes{k, t.parts, t.parts};
+        DocumentSaver saver{k, modes, t.parts};
+        memory.makeDirectories(t.dir.path());
+        t.ui.setChecked("自动保存", false);  // no backup write after the save
+        t.ui.setText("章节名称", "第一章");
+        modes.ToggleWriting();
+        t.editor.replaceSelection("字");
+        t.ui.chooseNextFile(t.dir.file(name));
+        ASSERT_TRUE(saver.StopAndSave());
+        EXPECT_TRUE(memory.isFile(t.dir.file(name)));
+        EXPECT_EQ(memory.lastDurability, Durability::Saved) << name;
+    }
 }
 
 }  // namespace

@@ -86,6 +86,16 @@ std::string FolderPrefix(const std::string& target) {
     return folder == "/" ? "/" : folder + "/";
 }
 
+bool SyncFolder(const std::string& folder) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = fsync(fd) == 0;
+    const int err = errno;
+    close(fd);
+    errno = err;
+    return synced;
+}
+
 // Opens a new, unused sibling of target for writing. Mode 0666 lets the umask decide the
 // mode of a file that did not exist before.
 int CreateTempSibling(const std::string& target, std::string* tempPath) {
@@ -158,13 +168,16 @@ std::optional<std::string> LinuxFileSystem::readAll(const std::string& path) con
 }
 
 bool LinuxFileSystem::writeAtomic(const std::string& path, const std::string& bytes,
-                                  FileError* error, Durability durability) {
+                                  FileError* error, Durability durability, FileAccess access) {
     if (error) *error = FileError::None;
     if (path.empty()) return Fail(error, FileError::EmptyPath);
     std::string target = ResolveLink(path);
     struct stat st;
     bool existing = false;
     if (!CheckTarget(target, &st, &existing, error)) return false;
+    // Once per file and run: a temporary is named after its target, so only this file's
+    // leftovers are looked for, and a younger one may be another copy's write in progress.
+    if (swept_.insert(target).second) removeStaleTemporaries(target, kStaleTemporarySeconds);
 
     std::string temp;
     int fd = CreateTempSibling(target, &temp);
@@ -174,14 +187,15 @@ bool LinuxFileSystem::writeAtomic(const std::string& path, const std::string& by
         unlink(temp.c_str());
         return Fail(error, ErrorOf(err));
     };
-    if (existing) {
+    if (access == FileAccess::Private) {
+        if (fchmod(fd, 0600) != 0) return abandon(errno);
+    } else if (existing) {
         if (fchmod(fd, st.st_mode & 07777) != 0) return abandon(errno);
-        // Keeps the owner when root edits someone else's file; ordinary users cannot and
-        // need not.
-        if (geteuid() == 0) (void)!fchown(fd, st.st_uid, st.st_gid);
     }
+    // Keeps the owner when root edits someone else's file; ordinary users cannot and need not.
+    if (existing && geteuid() == 0) (void)!fchown(fd, st.st_uid, st.st_gid);
     if (!WriteFully(fd, bytes)) return abandon(errno);
-    if (durability == Durability::Flushed && fsync(fd) != 0) return abandon(errno);
+    if (durability != Durability::NoFlush && fsync(fd) != 0) return abandon(errno);
     if (close(fd) != 0) {
         int err = errno;
         unlink(temp.c_str());
@@ -192,8 +206,10 @@ bool LinuxFileSystem::writeAtomic(const std::string& path, const std::string& by
         unlink(temp.c_str());
         return Fail(error, ErrorOf(err));
     }
-    // The folder is not synced: after a crash the rename may be undone, which leaves the
-    // old file whole; syncing it would double the cost of every settings write.
+    // Without a synced folder a power cut may undo the rename, which leaves the old file whole:
+    // enough for settings and copies, not for a save the user was told succeeded.
+    if (durability == Durability::Saved && !SyncFolder(ParentOf(target)))
+        return Fail(error, ErrorOf(errno));
     return true;
 }
 
@@ -242,6 +258,27 @@ bool LinuxFileSystem::makeDirectories(const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
     return isDirectory(path);
+}
+
+bool LinuxFileSystem::makeOwnerOnlyDirectories(const std::string& path) {
+    if (path.empty()) return false;
+    const std::string parent = ParentOf(path);
+    if (parent != path && !makeDirectories(parent)) return false;
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    // A folder an earlier run made with the umask's mode is narrowed; someone else's is used
+    // as it is, as before.
+    if ((st.st_mode & 077) != 0 && st.st_uid == geteuid()) chmod(path.c_str(), 0700);
+    return true;
+}
+
+std::vector<std::string> LinuxFileSystem::listFolder(const std::string& path) const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    return names;
 }
 
 void LinuxFileSystem::setReadOnly(const std::string& path, bool readOnly) {

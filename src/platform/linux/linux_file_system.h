@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -15,11 +17,14 @@ class LinuxFileSystem : public FileSystem {
     // Refuses folders, missing folders and files whose write bits are all cleared; the
     // mode bits are checked directly because root would otherwise write anyway.
     bool writeAtomic(const std::string& path, const std::string& bytes, FileError* error = nullptr,
-                     Durability durability = Durability::Flushed) override;
+                     Durability durability = Durability::Flushed,
+                     FileAccess access = FileAccess::Shared) override;
     bool exists(const std::string& path) const override;
     bool isFile(const std::string& path) const override;
     bool isDirectory(const std::string& path) const override;
     bool makeDirectories(const std::string& path) override;
+    bool makeOwnerOnlyDirectories(const std::string& path) override;
+    std::vector<std::string> listFolder(const std::string& path) const override;
     void setReadOnly(const std::string& path, bool readOnly) override;
     void removeStaleTemporaries(const std::string& path, int minAgeSeconds) override;
     bool withFolderLock(const std::string& folder, const std::function<void()>& body) override;
@@ -30,6 +35,13 @@ class LinuxFileSystem : public FileSystem {
     bool removeEntry(const std::string& path) override;
     bool makePrivateFolder(const std::string& path) override;
     bool isPrivateFolder(const std::string& path) const override;
+
+    // A write takes milliseconds; a temporary this old was left by a killed run.
+    static constexpr int kStaleTemporarySeconds = 60;
+
+  private:
+    // The files whose stale temporaries this object has cleared.
+    std::set<std::string> swept_;
 };
 
 }  // namespace kalamo

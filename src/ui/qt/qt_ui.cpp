@@ -25,6 +25,9 @@ void UseChineseFont() {
     }
 }
 
+// However busy the program is when the system asks it to end.
+constexpr unsigned kEndWithinSeconds = 2;
+
 }  // namespace
 
 QtUi::QtUi() : translator_(std::make_unique<QTranslator>()) {
@@ -33,9 +36,15 @@ QtUi::QtUi() : translator_(std::make_unique<QTranslator>()) {
         QCoreApplication::installTranslator(translator_.get());
     UseChineseFont();
     facade_ = std::make_unique<QtUiFacade>();
-    termination_ = std::make_unique<TerminationRelay>([this] {
-        facade_->relay().send({kMainWindow, {}, EventKind::TerminateRequested});
-    });
+    // The text is rescued first; then every event loop ends, the nested ones of an open
+    // dialog, message box or modal window included, so nothing left open keeps the process
+    // alive.
+    termination_ = std::make_unique<TerminationRelay>(
+        [this] {
+            facade_->relay().send({kMainWindow, {}, EventKind::TerminateRequested});
+            QCoreApplication::exit(0);
+        },
+        kEndWithinSeconds);
 }
 
 QtUi::~QtUi() {

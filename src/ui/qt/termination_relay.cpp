@@ -19,19 +19,32 @@ constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 // handlers are installed, and read only by them.
 volatile sig_atomic_t signalPipe = -1;
 
+// Seconds within which the process ends once asked to; 0 sets no deadline. Written before
+// the handlers are installed.
+volatile sig_atomic_t deadlineSeconds = 0;
+
+// Should the event loop not reach the request in time (a blocking call), the alarm's
+// default action ends the process, and the next start finds the run not ended in order.
 void OnSignal(int) {
     const int saved = errno;
     const char byte = 1;
     if (signalPipe >= 0) (void)!write(signalPipe, &byte, 1);
+    const unsigned deadline = static_cast<unsigned>(deadlineSeconds);
+    if (deadline > 0) {
+        // A repeated request does not push the deadline back.
+        const unsigned left = alarm(deadline);
+        if (left > 0 && left < deadline) alarm(left);
+    }
     errno = saved;
 }
 
 }  // namespace
 
-TerminationRelay::TerminationRelay(std::function<void()> terminate)
+TerminationRelay::TerminationRelay(std::function<void()> terminate, unsigned endWithinSeconds)
     : terminate_(std::move(terminate)) {
     if (pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;
     signalPipe = pipe_[1];
+    deadlineSeconds = static_cast<sig_atomic_t>(endWithinSeconds);
     notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &TerminationRelay::onSignal);
     struct sigaction action {};
@@ -49,6 +62,7 @@ TerminationRelay::~TerminationRelay() {
     action.sa_handler = SIG_DFL;
     for (int signal : kSignals) sigaction(signal, &action, nullptr);
     signalPipe = -1;
+    deadlineSeconds = 0;
     if (pipe_[0] >= 0) close(pipe_[0]);
     if (pipe_[1] >= 0) close(pipe_[1]);
 }

@@ -14,7 +14,9 @@ namespace kalamo {
 class TerminationRelay : public QObject {
     Q_OBJECT
   public:
-    explicit TerminationRelay(std::function<void()> terminate);
+    // With a deadline, a signal also ends the process that many seconds later, whatever
+    // keeps the event loop from the call.
+    explicit TerminationRelay(std::function<void()> terminate, unsigned endWithinSeconds = 0);
     ~TerminationRelay() override;
     TerminationRelay(const TerminationRelay&) = delete;
     TerminationRelay& operator=(const TerminationRelay&) = delete;
