@@ -7,6 +7,7 @@
 #include "app/kalamo_app.h"
 #include "core/settings_store.h"
 #include "platform/linux/linux_file_system.h"
+#include "platform/linux/linux_kept_places.h"
 #include "platform/linux/linux_process_paths.h"
 #include "platform/linux/linux_process_runner.h"
 #include "platform/linux/machine_ini_store.h"
@@ -18,15 +19,17 @@ namespace {
 // One run: the platform services, the context and the subsystems, in construction order.
 struct Run {
     Run(kalamo::QtUi& qt, std::vector<std::string> args)
-        : k(kalamo::Services{qt.facade(), qt.editor(), settings, files, clock, paths, processes},
+        : k(kalamo::Services{qt.facade(), qt.editor(), settings, files, clock, paths, processes,
+                             places},
             std::move(args)) {
         qt.facade().setEventSink(&app.router);
     }
 
     kalamo::LinuxProcessPaths paths;
-    kalamo::MachineIniStore machine{kalamo::MachineIniStore::DefaultPath()};
+    kalamo::LinuxKeptPlaces places{paths, kalamo::LinuxKeptPlaces::SystemEnvironment()};
+    kalamo::MachineIniStore machine{places.machineFile()};
     kalamo::LinuxFileSystem files;
-    kalamo::SettingsStore settings{paths, machine, files};
+    kalamo::SettingsStore settings{places, machine, files};
     kalamo::SystemClock clock;
     kalamo::LinuxProcessRunner processes;
     kalamo::Kalamo k;

@@ -109,7 +109,7 @@ void AppearanceController::ApplyTopImage() {
 void AppearanceController::showCustomTopPicture() {
     UiFacade& ui = k_.s.ui;
     ui.setVisible(kTopBox, true);
-    const std::string path = k_.s.paths.runDirectory() + "/" + GbkToUtf8("背景.jpg");
+    const std::string path = k_.s.places.dataFolder() + "/" + GbkToUtf8("背景.jpg");
     const std::optional<std::string> bytes = k_.s.files.readPlainFile(path, kMaxCustomPicture);
     if (!bytes && !k_.s.files.exists(path)) {
         ui.setPictureBytes(kTopBox, {});

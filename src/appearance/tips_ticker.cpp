@@ -51,7 +51,7 @@ void TipsTicker::showCreditLine() {
 }
 
 void TipsTicker::showCustomTip() {
-    const std::string path = k_.s.paths.runDirectory() + "/" + GbkToUtf8("自定义.txt");
+    const std::string path = k_.s.places.dataFolder() + "/" + GbkToUtf8("自定义.txt");
     if (!k_.s.files.exists(path) && !createTipsFile(path)) return;
     const auto bytes = k_.s.files.readAll(path);
     if (!bytes) return;

@@ -7,6 +7,7 @@
 #include "core/writing_state.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "platform/kept_places.h"
 #include "platform/process_paths.h"
 #include "platform/process_runner.h"
 #include "ui/editor_view.h"
@@ -22,6 +23,7 @@ struct Services {
     const Clock& clock;
     const ProcessPaths& paths;
     ProcessRunner& processes;
+    KeptPlaces& places;
 };
 
 struct HotkeyIds {

@@ -5,18 +5,18 @@
 
 #include "platform/file_system.h"
 #include "platform/machine_store.h"
-#include "platform/process_paths.h"
+#include "platform/kept_places.h"
 #include "ui/ui_types.h"
 
 namespace kalamo {
 
-// setting.ini beside the executable, the points value in the working directory's
-// setting.ini, and the two per-machine values. Every read goes to the file at the
+// setting.ini and the setting.ini holding the points where the kept places say, and the two
+// per-machine values. Every read goes to the file at the
 // moment of the call; every write replaces one key. Failures read as "" and write
 // nothing, silently.
 class SettingsStore {
   public:
-    SettingsStore(const ProcessPaths& paths, MachineStore& machine, FileSystem& files);
+    SettingsStore(const KeptPlaces& places, MachineStore& machine, FileSystem& files);
 
     std::string readSetting(const std::string& section, const std::string& key) const;
     void writeSetting(const std::string& section, const std::string& key, const std::string& value);
@@ -24,7 +24,7 @@ class SettingsStore {
     // An integer R + 256 G + 65536 B; bits above the 24 colour bits are dropped.
     Colour readSettingColour(const std::string& section, const std::string& key) const;
 
-    // 运行情况 / 运行 in WorkingDirectory's setting.ini; any bytes come back whole.
+    // 运行情况 / 运行 in the points' setting.ini; any bytes come back whole.
     std::string readPointsText() const;
     void writePointsText(const std::string& value);
 
@@ -42,7 +42,7 @@ class SettingsStore {
     std::string workingIniPath() const;
 
   private:
-    const ProcessPaths& paths_;
+    const KeptPlaces& places_;
     MachineStore& machine_;
     FileSystem& files_;
 };

@@ -17,7 +17,7 @@ void ManuscriptBackup::onTextChanged(const std::string& text) {
     // Outside writing the editor shows the program's own texts (a welcome, a farewell), which
     // must not replace the copy of the last manuscript.
     if (!k_.writing.on || !k_.s.ui.isChecked(kOption)) return;
-    const std::string run = k_.s.paths.runDirectory();
+    const std::string run = k_.s.places.dataFolder();
     const std::string path = BackupFilePath(run, k_.s.ui.text("章节名称"));
     FileError why = FileError::None;
     if (write(BackupFolder(run), path, text, &why)) {
@@ -54,7 +54,7 @@ void ManuscriptBackup::onOptionClicked() {
 }
 
 void ManuscriptBackup::OpenBackupFolder() {
-    const std::string folder = BackupFolder(k_.s.paths.runDirectory());
+    const std::string folder = BackupFolder(k_.s.places.dataFolder());
     if (!k_.s.files.makeDirectories(folder)) {
         Say(k_.s.ui, "备份文件夹无法创建：\r\n" + GbkFromNativeName(folder));
         return;

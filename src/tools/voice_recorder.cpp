@@ -45,7 +45,7 @@ void VoiceRecorder::stopAndSave() {
     ui.stopRecording();
     FileDialogSpec spec;
     spec.filters = {{"Kalamo录音（*.wav）", "*.wav"}};
-    spec.initialFolder = k_.s.paths.runDirectory();
+    spec.initialFolder = k_.s.places.recordingsFolder();
     spec.fileName = GbkToUtf8(DefaultName(k_.s.clock.now()));
     spec.defaultExtension = "wav";
     std::optional<std::string> chosen = ui.saveFileDialog(spec);

@@ -110,7 +110,7 @@ std::optional<std::string> DocumentSaver::chooseSavePath() {
     FileDialogSpec spec;
     spec.filters = {{"文本文档（*.txt）", "*.txt"}, {"\r\nKalamo加密文档（*.kmt）", "*.kmt"}};
     spec.defaultExtension = "txt";
-    spec.initialFolder = k_.s.paths.runDirectory();
+    spec.initialFolder = k_.s.places.documentsFolder();
     spec.fileName = OfferedFileName(k_.s.ui.text("章节名称"));
     std::optional<std::string> path = k_.s.ui.saveFileDialog(spec);
     if (path && path->empty()) return std::nullopt;
@@ -155,8 +155,8 @@ bool DocumentSaver::ExitSaveCheck() {
 
 bool DocumentSaver::RescueUnsavedText() {
     if (!hasUnsavedText()) return true;
-    const std::string folder = BackupFolder(k_.s.paths.runDirectory());
-    const std::string path = BackupFilePath(k_.s.paths.runDirectory(), k_.s.ui.text("章节名称"));
+    const std::string folder = BackupFolder(k_.s.places.dataFolder());
+    const std::string path = BackupFilePath(k_.s.places.dataFolder(), k_.s.ui.text("章节名称"));
     return k_.s.files.makeDirectories(folder) && k_.s.files.writeAtomic(path, k_.s.editor.text());
 }
 
