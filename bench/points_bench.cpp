@@ -29,7 +29,9 @@ std::string EveryTaskDone(const std::string& today) {
 }
 
 struct Board {
-    Board() : places(paths, test::TestEnvironment(dir.file("home"))), machine(dir.file("config/machine.ini")) {
+    Board()
+        : places(paths, test::TestEnvironment(dir.file("home"))),
+          machine(dir.file("config/machine.ini")) {
         paths.run = paths.work = dir.path();
     }
     void reset() { test::Spit(dir.file("setting.ini"), EveryTaskDone(DayStamp(clock.time))); }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/file_system.h"
-#include "platform/machine_store.h"
 #include "platform/kept_places.h"
+#include "platform/machine_store.h"
 #include "ui/ui_types.h"
 
 namespace kalamo {

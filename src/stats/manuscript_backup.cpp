@@ -2,6 +2,7 @@
 
 #include "base/path_text.h"
 #include "core/backup_files.h"
+#include "core/kept_folder_words.h"
 #include "core/messages.h"
 
 namespace kalamo {
@@ -49,8 +50,10 @@ void ManuscriptBackup::reportFailure(FileError why, const std::string& path) {
 }
 
 void ManuscriptBackup::onOptionClicked() {
-    Say(k_.s.ui, k_.s.ui.isChecked(kOption) ? "使用自动备份保存后文本会逐字自动保存到软件所在目录。"
-                                            : "关闭成功");
+    Say(k_.s.ui, k_.s.ui.isChecked(kOption)
+                     ? "使用自动备份保存后文本会逐字自动保存到" +
+                           DataFolderWords(k_.s.places, "软件所在目录") + "。"
+                     : "关闭成功");
 }
 
 void ManuscriptBackup::OpenBackupFolder() {

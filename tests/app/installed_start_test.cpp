@@ -76,11 +76,59 @@ TEST(InstalledStart, NowhereToKeepSettingsSaysSoAndRunsWithoutTheWizard) {
         t.start();
         EXPECT_FALSE(t.parts.called("runFirstRunWizard")) << start;
         ASSERT_EQ(t.ui.messages().size(), 1u) << start;
-        EXPECT_EQ(t.ui.messages()[0].box.text,
-                  "Kalamo 无法保存设置：程序所在的文件夹和 " + other.file("not-a-folder") +
-                      "/.config/kalamo 都不能写入。\r\n本次以默认设置运行，设置、积分和备份都不会保留。");
+        EXPECT_EQ(
+            t.ui.messages()[0].box.text,
+            "Kalamo 无法保存设置：程序所在的文件夹和 " + other.file("not-a-folder") +
+                "/.config/kalamo 都不能写入。\r\n本次以默认设置运行，设置、积分和备份都不会保留。");
         EXPECT_FALSE(t.k.ending);
         EXPECT_FALSE(t.ui.window(kMainWindow).closed);
+    }
+}
+
+// The messages that send the user to the program's folder name the data folder instead.
+TEST(InstalledStart, MessagesAboutKeptFilesNameTheDataFolder) {
+    struct Case {
+        const char* name;
+        void (*act)(InstalledCopy&);
+        const char* before;
+        const char* after;
+        const char* made;  // the file the action puts in the data folder, if any
+    } cases[] = {
+        {"自动保存 ticked",
+         [](InstalledCopy& t) {
+             t.ui.setChecked("自动保存", true);
+             t.ui.fire({kMainWindow, "自动保存", EventKind::CheckClicked});
+         },
+         "使用自动备份保存后文本会逐字自动保存到", "。", nullptr},
+        {"custom tips the first time",
+         [](InstalledCopy& t) {
+             t.ui.setListIndex("提示类型", 1);
+             t.app.tips.ShowTip();
+         },
+         "您是第一次使用自定义小提示功能，请找到", "的 自定义.txt 文件并修改", "自定义.txt"},
+        {"custom top picture",
+         [](InstalledCopy& t) {
+             t.k.points = 500;
+             t.ui.setListIndex("顶图类型", 7);
+             t.ui.fire({kMainWindow, "顶图类型", EventKind::ListChosen});
+         },
+         "请将图片放置在", "并且命名为 背景.jpg", nullptr},
+    };
+    for (const Case& c : cases) {
+        InstalledCopy t;
+        ASSERT_TRUE(t.places.prepare());
+        t.installed();
+        t.machine.texts["dizhi"] = t.config();
+        t.start();
+        t.ui.clearMessages();
+        c.act(t);
+        ASSERT_EQ(t.ui.messageTexts().size(), 1u) << c.name;
+        EXPECT_EQ(t.ui.messageTexts()[0],
+                  std::string(c.before) + "文件夹 " + t.data() + " 里" + c.after)
+            << c.name;
+        if (c.made) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(t.data() + "/" + GbkToUtf8(c.made)));
+        }
     }
 }
 

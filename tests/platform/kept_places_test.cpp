@@ -1,9 +1,8 @@
-#include "platform/linux/linux_kept_places.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "platform/linux/linux_kept_places.h"
 #include "support/test_kalamo.h"
 
 namespace kalamo {
@@ -43,8 +42,8 @@ TEST(KeptPlaces, ModeAndEveryPlaceFollowTheFolderThePrefixAndXdg) {
          KeepingMode::Installed, "/home/u/.config/kalamo/setting.ini",
          "/home/u/.config/kalamo/setting.ini", "/home/u/.config/kalamo/machine.ini",
          "/home/u/.local/share/kalamo", "/home/u"},
-        {"a name that only starts like the prefix", "/opt/kalamo2/bin", true, "/opt/kalamo", "",
-         "", KeepingMode::Portable, "/opt/kalamo2/bin/setting.ini", "/home/u/books/setting.ini",
+        {"a name that only starts like the prefix", "/opt/kalamo2/bin", true, "/opt/kalamo", "", "",
+         KeepingMode::Portable, "/opt/kalamo2/bin/setting.ini", "/home/u/books/setting.ini",
          "/home/u/.config/kalamo/machine.ini", "/opt/kalamo2/bin", "/opt/kalamo2/bin"},
         {"the root prefix makes nothing installed", "/home/u/kalamo", true, "/", "", "",
          KeepingMode::Portable, "/home/u/kalamo/setting.ini", "/home/u/books/setting.ini",
@@ -87,9 +86,8 @@ TEST(KeptPlaces, TheModeHoldsForTheRunAndPortablePointsFollowTheWorkingDirectory
     paths.work = "/srv/kalamo";
     bool writable = true;
     LinuxKeptPlaces places(paths, test::TestEnvironment("/home/u"));
-    LinuxKeptPlaces changing(paths, {"", "/home/u", "", "", [&](const std::string&) {
-                                         return writable;
-                                     }});
+    LinuxKeptPlaces changing(paths,
+                             {"", "/home/u", "", "", [&](const std::string&) { return writable; }});
     EXPECT_EQ(changing.mode(), KeepingMode::Portable);
     writable = false;
     EXPECT_EQ(changing.settingsFile(), "/srv/kalamo/setting.ini");
@@ -109,8 +107,8 @@ TEST(KeptPlaces, PrepareMakesPrivateFoldersOrSaysNothingCanBeKept) {
     LinuxKeptPlaces installed(paths, test::TestEnvironment(home, home));
     ASSERT_EQ(installed.mode(), KeepingMode::Installed);
     EXPECT_TRUE(installed.prepare());
-    for (const char* folder : {"/.config", "/.config/kalamo", "/.local/share",
-                               "/.local/share/kalamo"})
+    for (const char* folder :
+         {"/.config", "/.config/kalamo", "/.local/share", "/.local/share/kalamo"})
         EXPECT_EQ(ModeOf(home + folder), 0700u) << folder;
     EXPECT_EQ(ModeOf(home + "/.local"), 0755u);
     EXPECT_TRUE(installed.prepare()) << "a second start finds them made";
