@@ -78,7 +78,8 @@ PlacesEnvironment LinuxKeptPlaces::SystemEnvironment() {
 KeepingMode LinuxKeptPlaces::mode() const {
     if (!mode_) {
         const std::string run = paths_.runDirectory();
-        const bool system = Under(run, env_.installPrefix) || Under(run, "/usr");
+        const bool system =
+            Under(run, env_.installPrefix) || run == "/usr/bin" || run == "/usr/local/bin";
         mode_ = system || !env_.canWrite(run) ? KeepingMode::Installed : KeepingMode::Portable;
     }
     return *mode_;

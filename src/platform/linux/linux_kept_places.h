@@ -20,7 +20,8 @@ struct PlacesEnvironment {
 };
 
 // A copy is installed when its folder is not the user's to write, or lies under the install
-// prefix or /usr: files there belong to the package manager, whoever may write them.
+// prefix, or is /usr/bin or /usr/local/bin: files there belong to the package manager or
+// the administrator, whoever may write them.
 class LinuxKeptPlaces : public KeptPlaces {
   public:
     LinuxKeptPlaces(const ProcessPaths& paths, PlacesEnvironment environment)
