@@ -10,10 +10,9 @@
 
 namespace kalamo {
 
-// setting.ini and the setting.ini holding the points where the kept places say, and the two
-// per-machine values. Every read goes to the file at the
-// moment of the call; every write replaces one key. Failures read as "" and write
-// nothing, silently.
+// setting.ini and the setting.ini holding the points, where the kept places say, and the two
+// per-machine values. Every read goes to the file at the moment of the call; every write
+// replaces one key. Failures read as "" and write nothing, silently.
 class SettingsStore {
   public:
     SettingsStore(const KeptPlaces& places, MachineStore& machine, FileSystem& files);
