@@ -29,19 +29,24 @@ std::string EveryTaskDone(const std::string& today) {
 }
 
 struct Board {
-    Board() : machine(dir.file("config/machine.ini")) { paths.run = paths.work = dir.path(); }
+    Board()
+        : places(paths, test::TestEnvironment(dir.file("home"))),
+          machine(dir.file("config/machine.ini")) {
+        paths.run = paths.work = dir.path();
+    }
     void reset() { test::Spit(dir.file("setting.ini"), EveryTaskDone(DayStamp(clock.time))); }
 
     test::TempDir dir;
     test::FakePaths paths;
+    LinuxKeptPlaces places;
     MachineIniStore machine;
     LinuxFileSystem files;
-    SettingsStore settings{paths, machine, files};
+    SettingsStore settings{places, machine, files};
     test::FakeClock clock;
     LinuxProcessRunner processes;
     test::FakeUi ui;
     test::FakeEditor editor{ui};
-    Kalamo k{Services{ui, editor, settings, files, clock, paths, processes}, {}};
+    Kalamo k{Services{ui, editor, settings, files, clock, paths, processes, places}, {}};
     PointsLedger ledger{k};
     TaskBoardController board{k, ledger};
 };

@@ -9,6 +9,8 @@
 #include "cipher/text_cipher.h"
 #include "core/settings_store.h"
 #include "platform/linux/linux_file_system.h"
+#include "platform/linux/linux_kept_places.h"
+#include "support/test_kalamo.h"
 
 namespace kalamo::bench {
 namespace {
@@ -29,7 +31,10 @@ constexpr char kSettingIni[] =
 
 class SettingsFixture {
   public:
-    SettingsFixture() : paths_(folder_.path()), store_(paths_, machine_, files_) {
+    SettingsFixture()
+        : paths_(folder_.path()),
+          places_(paths_, test::TestEnvironment(folder_.file("home"))),
+          store_(places_, machine_, files_) {
         std::ofstream(folder_.file("setting.ini"), std::ios::binary) << kSettingIni;
         store_.writePointsText(TextCipher::encipher("1280", FixedPassPhrase));
     }
@@ -39,6 +44,7 @@ class SettingsFixture {
   private:
     TempFolder folder_;
     FolderPaths paths_;
+    LinuxKeptPlaces places_;  // a portable copy: setting.ini in the temp folder
     MemoryMachine machine_;
     LinuxFileSystem files_;
     SettingsStore store_;

@@ -9,6 +9,7 @@
 #include "core/settings_store.h"
 #include "platform/linux/copy_slot.h"
 #include "platform/linux/linux_file_system.h"
+#include "platform/linux/linux_kept_places.h"
 #include "platform/linux/linux_process_paths.h"
 #include "platform/linux/linux_process_runner.h"
 #include "platform/linux/linux_run_marker.h"
@@ -23,7 +24,7 @@ namespace {
 struct Run {
     Run(kalamo::QtUi& qt, std::vector<std::string> args)
         : k(kalamo::Services{qt.facade(), qt.editor(), settings, files, clock, paths, processes,
-                             &runs},
+                             places, &runs},
             std::move(args)) {
         qt.facade().setEventSink(&app.router);
         k.copyIndex = copy.index();
@@ -36,9 +37,10 @@ struct Run {
     }
 
     kalamo::LinuxProcessPaths paths;
-    kalamo::MachineIniStore machine{kalamo::MachineIniStore::DefaultPath()};
+    kalamo::LinuxKeptPlaces places{paths, kalamo::LinuxKeptPlaces::SystemEnvironment()};
+    kalamo::MachineIniStore machine{places.machineFile()};
     kalamo::LinuxFileSystem files;
-    kalamo::SettingsStore settings{paths, machine, files};
+    kalamo::SettingsStore settings{places, machine, files};
     kalamo::SystemClock clock;
     kalamo::LinuxProcessRunner processes;
     kalamo::CopySlot copy{CopiesFolder(files)};

@@ -64,11 +64,19 @@ void StartUp::resetRunState() {
     ui.setMenuChecked(kMenuLargeFont, false);
 }
 
-// False when the program ends from the wizard.
+// False when the program ends from the wizard. Where no setting can be kept the wizard's
+// choices would be lost and it would come back at every start: the run goes on with the
+// defaults instead, and says why once.
 bool StartUp::runWizardBranches() {
+    if (!k_.s.places.prepare()) {
+        Say(k_.s.ui, "Kalamo 无法保存设置：程序所在的文件夹和 " +
+                         GbkFromNativeName(k_.s.places.settingsFolder()) +
+                         " 都不能写入。\r\n本次以默认设置运行，设置、积分和备份都不会保留。");
+        return true;
+    }
     if (k_.s.settings.readSetting("文本设置", "first") != "真" && !runWizard()) return false;
     std::string installed = k_.s.settings.readRegistryText();
-    if (!installed.empty() && installed != k_.s.paths.runDirectory() &&
+    if (!installed.empty() && installed != k_.s.places.settingsFolder() &&
         k_.s.files.isFile(installed + "/setting.ini"))
         return runWizard();
     return true;

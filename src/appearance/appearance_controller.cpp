@@ -2,6 +2,7 @@
 
 #include "appearance/theme_table.h"
 #include "base/gbk.h"
+#include "core/kept_folder_words.h"
 #include "core/messages.h"
 #include "core/text_colours.h"
 #include "ui/colour_contrast.h"
@@ -109,7 +110,7 @@ void AppearanceController::ApplyTopImage() {
 void AppearanceController::showCustomTopPicture() {
     UiFacade& ui = k_.s.ui;
     ui.setVisible(kTopBox, true);
-    const std::string path = k_.s.paths.runDirectory() + "/" + GbkToUtf8("背景.jpg");
+    const std::string path = k_.s.places.dataFolder() + "/" + GbkToUtf8("背景.jpg");
     const std::optional<std::string> bytes = k_.s.files.readPlainFile(path, kMaxCustomPicture);
     if (!bytes && !k_.s.files.exists(path)) {
         ui.setPictureBytes(kTopBox, {});
@@ -166,7 +167,8 @@ void AppearanceController::OnTopPictureChosen() {
         ApplyBackgroundColour();
     }
     if (index == kCustomTopPicture && gateTopPicture(index))
-        Say(ui, "请将图片放置在本软件所在目录并且命名为 背景.jpg");
+        Say(ui, "请将图片放置在" + DataFolderWords(k_.s.places, "本软件所在目录") +
+                    "并且命名为 背景.jpg");
     ApplyTextColour();
     ApplyTopImage();
 }

@@ -162,7 +162,7 @@ void FirstRunWizardWindow::storeColours() {
 // move here has just been written, so the move could never happen.
 void FirstRunWizardWindow::storeFirstRunDone() {
     k_.s.settings.writeSetting("文本设置", "first", "真");
-    k_.s.settings.writeRegistryText(k_.s.paths.runDirectory());
+    k_.s.settings.writeRegistryText(k_.s.places.settingsFolder());
 }
 
 }  // namespace kalamo

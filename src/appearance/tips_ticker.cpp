@@ -3,6 +3,7 @@
 #include "base/document_text.h"
 #include "base/gbk.h"
 #include "base/path_text.h"
+#include "core/kept_folder_words.h"
 #include "core/messages.h"
 
 namespace kalamo {
@@ -51,7 +52,7 @@ void TipsTicker::showCreditLine() {
 }
 
 void TipsTicker::showCustomTip() {
-    const std::string path = k_.s.paths.runDirectory() + "/" + GbkToUtf8("自定义.txt");
+    const std::string path = k_.s.places.dataFolder() + "/" + GbkToUtf8("自定义.txt");
     if (!k_.s.files.exists(path) && !createTipsFile(path)) return;
     const auto bytes = k_.s.files.readAll(path);
     if (!bytes) return;
@@ -66,8 +67,9 @@ void TipsTicker::showCustomTip() {
 bool TipsTicker::createTipsFile(const std::string& path) {
     FileError error = FileError::None;
     if (k_.s.files.writeAtomic(path, kFirstTips, &error)) {
-        Say(k_.s.ui,
-            "您是第一次使用自定义小提示功能，请找到本软件所在文件夹的 自定义.txt 文件并修改");
+        Say(k_.s.ui, "您是第一次使用自定义小提示功能，请找到" +
+                         DataFolderWords(k_.s.places, "本软件所在文件夹") +
+                         "的 自定义.txt 文件并修改");
         return true;
     }
     if (!creationFailureSaid_) {

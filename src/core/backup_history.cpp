@@ -107,7 +107,7 @@ std::string BackupHistory::extension() const {
 }
 
 std::string BackupHistory::livePath() const {
-    return BackupFilePath(k_.s.paths.runDirectory(), k_.s.ui.text(kTitleBox), extension());
+    return BackupFilePath(k_.s.places.dataFolder(), k_.s.ui.text(kTitleBox), extension());
 }
 
 // Never plaintext for an enciphered document: the copy is a .kmt under its password.
@@ -130,7 +130,7 @@ bool BackupHistory::writeLive(const std::string& text, Durability durability, Fi
     const std::string path = livePath();
     FileSystem& files = k_.s.files;
     if (!k_.writing.backupStarted) {
-        if (!files.makeOwnerOnlyDirectories(BackupFolder(k_.s.paths.runDirectory()))) {
+        if (!files.makeOwnerOnlyDirectories(BackupFolder(k_.s.places.dataFolder()))) {
             *why = FileError::MissingFolder;
             return false;
         }
@@ -154,7 +154,7 @@ bool BackupHistory::keepGeneration(const std::string& text) {
 }
 
 bool BackupHistory::keepBytes(const std::string& bytes, FileError* why) {
-    const std::string run = k_.s.paths.runDirectory();
+    const std::string run = k_.s.places.dataFolder();
     const std::string folder = GenerationFolder(run, k_.s.ui.text(kTitleBox));
     FileSystem& files = k_.s.files;
     if (!files.makeOwnerOnlyDirectories(BackupFolder(run)) ||

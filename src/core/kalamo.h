@@ -7,6 +7,7 @@
 #include "core/writing_state.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "platform/kept_places.h"
 #include "platform/process_paths.h"
 #include "platform/process_runner.h"
 #include "platform/run_marker.h"
@@ -23,6 +24,7 @@ struct Services {
     const Clock& clock;
     const ProcessPaths& paths;
     ProcessRunner& processes;
+    KeptPlaces& places;
     // Where this run notes that it is running; none in tests that do not ask for it.
     RunMarker* runs = nullptr;
 };

@@ -15,15 +15,15 @@ constexpr char kPointsMirrorName[] = "fen";
 
 }  // namespace
 
-SettingsStore::SettingsStore(const ProcessPaths& paths, MachineStore& machine, FileSystem& files)
-    : paths_(paths), machine_(machine), files_(files) {}
+SettingsStore::SettingsStore(const KeptPlaces& places, MachineStore& machine, FileSystem& files)
+    : places_(places), machine_(machine), files_(files) {}
 
 std::string SettingsStore::runIniPath() const {
-    return paths_.runDirectory() + "/setting.ini";
+    return places_.settingsFile();
 }
 
 std::string SettingsStore::workingIniPath() const {
-    return paths_.workingDirectory() + "/setting.ini";
+    return places_.pointsFile();
 }
 
 std::string SettingsStore::readSetting(const std::string& section, const std::string& key) const {

@@ -5,23 +5,22 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "platform/kept_places.h"
 #include "platform/machine_store.h"
-#include "platform/process_paths.h"
 #include "ui/ui_types.h"
 
 namespace kalamo {
 
-// setting.ini beside the executable, the points value in the working directory's
-// setting.ini, and the two per-machine values. Every read goes to the file at the
-// moment of the call; every write replaces one key. A failed read gives ""; a write says
-// whether it reached the file.
+// setting.ini and the setting.ini holding the points, where the kept places say, and the two
+// per-machine values. Every read goes to the file at the moment of the call; every write
+// replaces one key. A failed read gives ""; a write says whether it reached the file.
 //
 // Every copy that ends marks its setting.ini read-only, also while another copy on the same
 // folder still runs: each write gives the file its write permission back first, under the
 // same lock as the write, so the mark and the write never interleave.
 class SettingsStore {
   public:
-    SettingsStore(const ProcessPaths& paths, MachineStore& machine, FileSystem& files);
+    SettingsStore(const KeptPlaces& places, MachineStore& machine, FileSystem& files);
 
     std::string readSetting(const std::string& section, const std::string& key) const;
     bool writeSetting(const std::string& section, const std::string& key, const std::string& value);
@@ -32,7 +31,7 @@ class SettingsStore {
     // An integer R + 256 G + 65536 B; bits above the 24 colour bits are dropped.
     Colour readSettingColour(const std::string& section, const std::string& key) const;
 
-    // 运行情况 / 运行 in WorkingDirectory's setting.ini; any bytes come back whole.
+    // 运行情况 / 运行 in the points' setting.ini; any bytes come back whole.
     std::string readPointsText() const;
     bool writePointsText(const std::string& value);
     bool writePointsTextHoldingLock(const std::string& value);
@@ -54,7 +53,7 @@ class SettingsStore {
     bool writeLocked(const std::string& path, const std::function<bool()>& write);
     void giveBackWrite(const std::string& path);
 
-    const ProcessPaths& paths_;
+    const KeptPlaces& places_;
     MachineStore& machine_;
     FileSystem& files_;
 };

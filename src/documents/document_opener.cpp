@@ -56,7 +56,7 @@ void DocumentOpener::OpenDocument(const std::string& given, int filter) {
     std::string path = given;
     if (path.empty()) {
         std::optional<std::string> chosen =
-            k_.s.ui.openFileDialog(OpenDialog(k_.s.paths.runDirectory(), filter));
+            k_.s.ui.openFileDialog(OpenDialog(k_.s.places.documentsFolder(), filter));
         if (!chosen || chosen->empty()) return;
         path = *chosen;
     }

@@ -4,6 +4,7 @@
 #include "base/stamps.h"
 #include "core/backup_files.h"
 #include "core/backup_history.h"
+#include "core/kept_folder_words.h"
 #include "core/messages.h"
 
 namespace kalamo {
@@ -45,12 +46,14 @@ void ManuscriptBackup::reportFailure(FileError why, const std::string& path) {
 }
 
 void ManuscriptBackup::onOptionClicked() {
-    Say(k_.s.ui, k_.s.ui.isChecked(kOption) ? "使用自动备份保存后文本会逐字自动保存到软件所在目录。"
-                                            : "关闭成功");
+    Say(k_.s.ui, k_.s.ui.isChecked(kOption)
+                     ? "使用自动备份保存后文本会逐字自动保存到" +
+                           DataFolderWords(k_.s.places, "软件所在目录") + "。"
+                     : "关闭成功");
 }
 
 void ManuscriptBackup::OpenBackupFolder() {
-    const std::string folder = BackupFolder(k_.s.paths.runDirectory());
+    const std::string folder = BackupFolder(k_.s.places.dataFolder());
     if (!k_.s.files.makeOwnerOnlyDirectories(folder)) {
         Say(k_.s.ui, "备份文件夹无法创建：\r\n" + GbkFromNativeName(folder));
         return;

@@ -66,7 +66,7 @@ void VoiceRecorder::stopAndSave() {
     }
     FileDialogSpec spec;
     spec.filters = {{"Kalamo录音（*.wav）", "*.wav"}};
-    spec.initialFolder = k_.s.paths.runDirectory();
+    spec.initialFolder = k_.s.places.recordingsFolder();
     spec.fileName = GbkToUtf8(DefaultName(k_.s.clock.now()));
     spec.defaultExtension = "wav";
     for (;;) {

@@ -21,12 +21,8 @@ bool WebLinks::IsWebAddress(const std::string& url) {
 
 std::string WebLinks::homePage() const {
     if (!env_.homeUrl.empty()) return env_.homeUrl;
-    const std::string run = k_.s.paths.runDirectory();
-    for (const std::string& guide :
-         {run + "/user-guide.html", run + "/../share/doc/kalamo/user-guide.html"}) {
-        if (k_.s.files.isFile(guide)) return FileUrlOf(guide);
-    }
-    return {};
+    const std::string guide = k_.s.places.userGuide();
+    return guide.empty() ? std::string() : FileUrlOf(guide);
 }
 
 void WebLinks::OpenHomePage() {

@@ -18,7 +18,7 @@ std::string UpToZero(const std::string& bytes) {
 
 void CrashRecovery::NoteRunning() {
     if (!k_.s.runs) return;
-    const std::string folder = RunMarkerFolder(k_.s.paths.runDirectory());
+    const std::string folder = RunMarkerFolder(k_.s.places.dataFolder());
     if (k_.s.files.makeOwnerOnlyDirectories(folder)) k_.s.runs->begin(folder);
 }
 
@@ -30,7 +30,7 @@ void CrashRecovery::OfferRecovery() {
     // A document opened from the command line is on: the markers wait for a later start.
     if (!k_.s.runs || k_.writing.on || k_.ending) return;
     for (const std::string& text :
-         k_.s.runs->takeAbandoned(RunMarkerFolder(k_.s.paths.runDirectory()))) {
+         k_.s.runs->takeAbandoned(RunMarkerFolder(k_.s.places.dataFolder()))) {
         const std::optional<SessionNote> note = SessionNote::fromNote(text);
         if (!note) continue;
         const std::optional<std::string> copy = unsavedCopy(*note);
@@ -43,7 +43,7 @@ void CrashRecovery::OfferRecovery() {
 }
 
 std::optional<std::string> CrashRecovery::unsavedCopy(const SessionNote& note) const {
-    const std::string run = k_.s.paths.runDirectory();
+    const std::string run = k_.s.places.dataFolder();
     const std::optional<std::string> copy =
         k_.s.files.readAll(BackupFilePath(run, note.title, note.enciphered ? ".kmt" : ".txt"));
     if (!copy || copy->empty()) return std::nullopt;

@@ -120,7 +120,7 @@ std::optional<std::string> DocumentSaver::chooseSavePath() {
     FileDialogSpec spec;
     spec.filters = {{"文本文档（*.txt）", "*.txt"}, {"\r\nKalamo加密文档（*.kmt）", "*.kmt"}};
     spec.defaultExtension = "txt";
-    spec.initialFolder = k_.s.paths.runDirectory();
+    spec.initialFolder = k_.s.places.documentsFolder();
     spec.fileName = OfferedFileName(k_.s.ui.text("章节名称"));
     std::optional<std::string> path = k_.s.ui.saveFileDialog(spec);
     if (path && path->empty()) return std::nullopt;

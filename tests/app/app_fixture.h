@@ -11,7 +11,8 @@ namespace kalamo::test {
 // The whole logic of a run, wired to the fake window; the program's own parts run behind
 // the recording ones.
 struct AppFixture : TestKalamo {
-    AppFixture() {
+    explicit AppFixture(KeepingMode mode = KeepingMode::Portable, std::string home = {})
+        : TestKalamo(mode, std::move(home)) {
         ui.setEventSink(&app.router);
         parts.wizardDelegate = &app.wizard;
         parts.appearanceDelegate = &appearance;

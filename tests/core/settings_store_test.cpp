@@ -38,9 +38,10 @@ class SettingsStoreTest : public ::testing::Test {
     }
     TempDir run, work;
     FakePaths paths;
+    LinuxKeptPlaces places{paths, test::TestEnvironment(work.file("home"))};
     MemoryMachineStore machine;
     LinuxFileSystem files;
-    SettingsStore store{paths, machine, files};
+    SettingsStore store{places, machine, files};
 };
 
 TEST_F(SettingsStoreTest, PointsLiveInTheWorkingDirectory) {
@@ -109,7 +110,7 @@ TEST_F(SettingsStoreTest, ConcurrentCopiesLoseNothing) {
         children[copy] = fork();
         ASSERT_GE(children[copy], 0);
         if (children[copy] == 0) {
-            SettingsStore mine{paths, machine, files};
+            SettingsStore mine{places, machine, files};
             for (int i = 0; i < kWrites; ++i) {
                 std::string n = std::to_string(i);
                 mine.writeSetting("软件设置", (copy ? "甲" : "乙") + n, n);
@@ -172,7 +173,8 @@ TEST(SettingsStoreFiles, WritesAreLockedAndRefuseWhatTheyMustKeep) {
     MemoryMachineStore machine;
     MemoryFileSystem files;
     files.makeDirectories("/k");
-    SettingsStore store{paths, machine, files};
+    LinuxKeptPlaces places{paths, test::TestEnvironment("/home/k")};
+    SettingsStore store{places, machine, files};
 
     store.writeSetting("软件设置", "高度", "600");
     store.writePointsText("12");

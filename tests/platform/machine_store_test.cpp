@@ -67,20 +67,5 @@ TEST(MachineIniStore, BadFilesReadAsNothing) {
     EXPECT_EQ(MachineIniStore(garbage).readNumber("fen"), 0u);
 }
 
-TEST(MachineIniStore, DefaultPathFollowsXdg) {
-    struct Case {
-        const char* xdg;
-        const char* home;
-        const char* path;
-    } cases[] = {
-        {"/cfg", "/home/u", "/cfg/kalamo/machine.ini"},
-        {"/cfg/", "/home/u", "/cfg/kalamo/machine.ini"},
-        {"", "/home/u", "/home/u/.config/kalamo/machine.ini"},
-        {"relative", "/home/u", "/home/u/.config/kalamo/machine.ini"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(MachineIniStore::DefaultPathFor(c.xdg, c.home), c.path) << c.xdg;
-}
-
 }  // namespace
 }  // namespace kalamo

@@ -48,7 +48,9 @@ class EditorKeysTest : public testing::Test, public EventSink {
 
     QtUiFacade ui;
     TestKalamo t;
-    Kalamo k{Services{ui, ui.editor(), t.settings, t.files, t.clock, t.paths, t.processes}, {}};
+    Kalamo k{
+        Services{ui, ui.editor(), t.settings, t.files, t.clock, t.paths, t.processes, t.places},
+        {}};
     int evaluations = 0, times = 0;
     KeyCommands keys{k, [this] { ++evaluations; }, [this] { ++times; }};
     std::vector<std::string> textsSeen, menus;

@@ -24,7 +24,9 @@ namespace {
 TEST(StatisticsWindowQtTest, ShownDockedWithTheFocusLeftInTheEditor) {
     QtUiFacade ui;
     TestKalamo t;
-    Kalamo k{Services{ui, ui.editor(), t.settings, t.files, t.clock, t.paths, t.processes}, {}};
+    Kalamo k{
+        Services{ui, ui.editor(), t.settings, t.files, t.clock, t.paths, t.processes, t.places},
+        {}};
     StatisticsWindowController statistics(k);
     const std::string box = std::string(kStatisticsWindow) + G(".高级字数统计");
     EXPECT_EQ(GbkToUtf8(ui.text(box)), "开始书写之后会显示详细的字数统计");

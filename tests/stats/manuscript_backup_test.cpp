@@ -91,7 +91,7 @@ TEST(ManuscriptBackup, AnyTitleGivesOneFileInsideTheFolder) {
 // The backup on a file system that fails in the ways a disk can.
 struct FailingDisk : BackupApp {
     MemoryFileSystem memory;
-    Kalamo onMemory{Services{ui, editor, settings, memory, clock, paths, processes}, {}};
+    Kalamo onMemory{Services{ui, editor, settings, memory, clock, paths, processes, places}, {}};
     ManuscriptBackup backup{onMemory};
     FailingDisk() { onMemory.writing.on = true; }
     void keystroke(const std::string& gbk) {

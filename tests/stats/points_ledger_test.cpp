@@ -59,8 +59,9 @@ TEST(PointsLedger, AMachineStoreThatIsAFolderLosesNoAward) {
     const std::string folder = t.dir.file("machine.ini");
     std::filesystem::create_directories(folder);
     MachineIniStore machine(folder);
-    SettingsStore settings(t.paths, machine, t.files);
-    Kalamo k{Services{t.ui, t.editor, settings, t.files, t.clock, t.paths, t.processes}, {}};
+    SettingsStore settings(t.places, machine, t.files);
+    Kalamo k{Services{t.ui, t.editor, settings, t.files, t.clock, t.paths, t.processes, t.places},
+             {}};
     PointsLedger ledger(k);
     ledger.award(10);
     ledger.award(5);
@@ -94,19 +95,21 @@ TEST(PointsLedger, AnAwardThatCannotBeStoredLeavesTheMirrorAlone) {
 // One program, as far as the points are concerned: its own context over a shared folder
 // and a shared machine store.
 struct Copy {
-    Copy(const std::string& folder, const std::string& machinePath) : machine(machinePath) {
+    Copy(const std::string& folder, const std::string& machinePath)
+        : places(paths, TestEnvironment(folder + "/home")), machine(machinePath) {
         paths.run = paths.work = folder;
         paths.exe = folder + "/kalamo";
     }
     FakePaths paths;
+    LinuxKeptPlaces places;
     MachineIniStore machine;
     LinuxFileSystem files;
-    SettingsStore settings{paths, machine, files};
+    SettingsStore settings{places, machine, files};
     FakeClock clock;
     LinuxProcessRunner processes;
     FakeUi ui;
     FakeEditor editor{ui};
-    Kalamo k{Services{ui, editor, settings, files, clock, paths, processes}, {}};
+    Kalamo k{Services{ui, editor, settings, files, clock, paths, processes, places}, {}};
     PointsLedger ledger{k};
 };
 

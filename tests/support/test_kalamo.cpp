@@ -154,7 +154,18 @@ bool RecordingParts::called(const std::string& name) const {
     return false;
 }
 
-TestKalamo::TestKalamo() {
+PlacesEnvironment TestEnvironment(const std::string& home, const std::string& writable) {
+    PlacesEnvironment env;
+    env.home = home;
+    env.canWrite = [writable](const std::string& folder) {
+        return writable.empty() || folder == writable || folder.starts_with(writable + "/");
+    };
+    return env;
+}
+
+TestKalamo::TestKalamo(KeepingMode mode, std::string homeFolder)
+    : home(homeFolder.empty() ? dir.file("home") : std::move(homeFolder)),
+      places(paths, TestEnvironment(home, mode == KeepingMode::Installed ? home : "")) {
     paths.run = dir.path();
     paths.work = dir.path();
     paths.exe = dir.file("kalamo");

@@ -16,6 +16,7 @@
 #include "core/task_board.h"
 #include "core/update_check.h"
 #include "platform/linux/linux_file_system.h"
+#include "platform/linux/linux_kept_places.h"
 #include "platform/linux/linux_process_runner.h"
 #include "support/fake_ui.h"
 
@@ -53,6 +54,10 @@ class FakePaths : public ProcessPaths {
     std::string workingDirectory() const override { return work; }
     std::string executablePath() const override { return exe; }
 };
+
+// The XDG variables unset and no install prefix. The user may write only under `writable`
+// ("" for anywhere): a program folder outside it is an installed copy.
+PlacesEnvironment TestEnvironment(const std::string& home, const std::string& writable = {});
 
 class FakeClock : public Clock {
   public:
@@ -115,21 +120,24 @@ class RecordingParts : public FirstRunWizard,
     bool called(const std::string& name) const;
 };
 
-// One run's worth of logic over fakes and a real temp folder holding setting.ini.
+// One run's worth of logic over fakes and a real temp folder holding the program. Installed,
+// the program folder is not the user's to write and `home` (else the folder's "home") is.
 struct TestKalamo {
-    TestKalamo();
+    explicit TestKalamo(KeepingMode mode = KeepingMode::Portable, std::string home = {});
 
     TempDir dir;
     FakePaths paths;
+    std::string home;
+    LinuxKeptPlaces places;
     MemoryMachineStore machine;
     LinuxFileSystem files;
-    SettingsStore settings{paths, machine, files};
+    SettingsStore settings{places, machine, files};
     FakeClock clock;
     LinuxProcessRunner processes;
     FakeUi ui;
     FakeEditor editor{ui};
     RecordingParts parts;
-    Kalamo k{Services{ui, editor, settings, files, clock, paths, processes}, {}};
+    Kalamo k{Services{ui, editor, settings, files, clock, paths, processes, places}, {}};
 
     std::string ini(const std::string& section, const std::string& key) const {
         return settings.readSetting(section, key);

@@ -1,9 +1,5 @@
 #include "platform/linux/machine_ini_store.h"
 
-#include <pwd.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <charconv>
 
 #include "base/ini_text.h"
@@ -15,30 +11,7 @@ namespace {
 
 constexpr char kSection[] = "kalamo";
 
-std::string HomeFolder() {
-    if (const char* home = getenv("HOME"); home && *home) return home;
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
-    return {};
-}
-
 }  // namespace
-
-std::string MachineIniStore::DefaultPathFor(std::string_view xdgConfigHome, std::string_view home) {
-    std::string base;
-    if (!xdgConfigHome.empty() && xdgConfigHome.front() == '/') {
-        base = xdgConfigHome;
-    } else {
-        base = std::string(home) + "/.config";
-    }
-    while (base.size() > 1 && base.back() == '/') base.pop_back();
-    if (base == "/") base.clear();
-    return base + "/kalamo/machine.ini";
-}
-
-std::string MachineIniStore::DefaultPath() {
-    const char* xdg = getenv("XDG_CONFIG_HOME");
-    return DefaultPathFor(xdg ? xdg : "", HomeFolder());
-}
 
 std::string MachineIniStore::readText(const std::string& name) const {
     return IniText::UnescapeValue(IniFile(files_, path_).read(kSection, name));

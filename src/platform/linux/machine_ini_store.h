@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "platform/linux/linux_file_system.h"
 #include "platform/machine_store.h"
@@ -14,11 +13,6 @@ namespace kalamo {
 class MachineIniStore : public MachineStore {
   public:
     explicit MachineIniStore(std::string path) : path_(std::move(path)) {}
-
-    // $XDG_CONFIG_HOME/kalamo/machine.ini, else ~/.config/kalamo/machine.ini.
-    static std::string DefaultPath();
-    // The same rule over given values; a relative XDG_CONFIG_HOME is ignored.
-    static std::string DefaultPathFor(std::string_view xdgConfigHome, std::string_view home);
 
     std::string readText(const std::string& name) const override;
     void writeText(const std::string& name, const std::string& value) override;
