@@ -13,7 +13,7 @@ width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x
 start_x_pos=$((width - 148 + 44))
 click_at "$start_x_pos" 48
 
-mkdir -m 700 "$folder"
+mkdir -p -m 700 "$folder"  # a running copy may have made it already
 printf '第一行\r\n第二行 v1' | iconv -f UTF-8 -t GB18030 >"$folder/.incoming"
 mv "$folder/.incoming" "$transfer_file"
 placed=$(date +%s%N)

@@ -464,7 +464,9 @@ TEST(SaveDurability, AnExplicitSaveIsOnTheDiskBeforeItSucceeds) {
     for (const char* name : {"第一章.txt", "第一章.kmt"}) {
         TestKalamo t;
         test::MemoryFileSystem memory;
-        Kalamo k{Services{t.ui, t.editor, t.settings, memory, t.clock, t.paths, t.processes}, {}};
+        Kalamo k{
+            Services{t.ui, t.editor, t.settings, memory, t.clock, t.paths, t.processes, t.places},
+            {}};
         WritingModes modes{k, t.parts, t.parts};
         DocumentSaver saver{k, modes, t.parts};
         memory.makeDirectories(t.dir.path());
