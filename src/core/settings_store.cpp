@@ -26,12 +26,13 @@ std::string SettingsStore::workingIniPath() const {
 }
 
 std::string SettingsStore::readSetting(const std::string& section, const std::string& key) const {
-    return IniFile(files_, runIniPath()).read(section, key);
+    return IniFile(files_, runIniPath(), iniCache_).read(section, key);
 }
 
 void SettingsStore::writeSetting(const std::string& section, const std::string& key,
                                  const std::string& value) {
     IniFile(files_, runIniPath()).write(section, key, value);
+    iniCache_.forget(IniText::CleanPath(runIniPath()));
 }
 
 int SettingsStore::readSettingInt(const std::string& section, const std::string& key) const {
@@ -45,12 +46,13 @@ Colour SettingsStore::readSettingColour(const std::string& section, const std::s
 // The enciphered points may hold any byte; the escape keeps them whole on one line.
 std::string SettingsStore::readPointsText() const {
     return IniText::UnescapeValue(
-        IniFile(files_, workingIniPath()).read(kPointsSection, kPointsKey));
+        IniFile(files_, workingIniPath(), iniCache_).read(kPointsSection, kPointsKey));
 }
 
 void SettingsStore::writePointsText(const std::string& value) {
     IniFile(files_, workingIniPath())
         .write(kPointsSection, kPointsKey, IniText::EscapeValue(value));
+    iniCache_.forget(IniText::CleanPath(workingIniPath()));
 }
 
 std::string SettingsStore::readRegistryText() const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "platform/ini_text_cache.h"
 #include "platform/machine_store.h"
 #include "platform/process_paths.h"
 #include "ui/ui_types.h"
@@ -11,7 +12,7 @@
 namespace kalamo {
 
 // setting.ini beside the executable, the points value in the working directory's
-// setting.ini, and the two per-machine values. Every read goes to the file at the
+// setting.ini, and the two per-machine values. Every read sees the file as it is at the
 // moment of the call; every write replaces one key. Failures read as "" and write
 // nothing, silently.
 class SettingsStore {
@@ -45,6 +46,8 @@ class SettingsStore {
     const ProcessPaths& paths_;
     MachineStore& machine_;
     FileSystem& files_;
+    // setting.ini read once while it stays the same file: start-up reads many keys of it.
+    mutable IniTextCache iniCache_;
 };
 
 }  // namespace kalamo

@@ -10,6 +10,7 @@ namespace kalamo {
 std::string IniFile::read(std::string_view section, std::string_view key) const {
     std::string path = IniText::CleanPath(path_);
     if (path.empty() || IniText::IsBlankName(section) || IniText::IsBlankName(key)) return {};
+    if (cache_) return cache_->lookup(files_, path, section, key);
     std::optional<std::string> content = files_.readAll(path);
     return content ? IniText::Lookup(*content, section, key) : std::string();
 }

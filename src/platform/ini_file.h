@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/file_system.h"
+#include "platform/ini_text_cache.h"
 
 namespace kalamo {
 
@@ -13,6 +14,9 @@ namespace kalamo {
 class IniFile {
   public:
     IniFile(FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
+    // Reads through `cache`, which must outlive this object.
+    IniFile(FileSystem& files, std::string path, IniTextCache& cache)
+        : files_(files), path_(std::move(path)), cache_(&cache) {}
 
     // "" for a missing file, section or key, and for a blank path, section or key.
     std::string read(std::string_view section, std::string_view key) const;
@@ -26,6 +30,7 @@ class IniFile {
   private:
     FileSystem& files_;
     std::string path_;
+    IniTextCache* cache_ = nullptr;
 };
 
 }  // namespace kalamo
