@@ -16,13 +16,17 @@ std::string_view WholePart(std::string_view head) {
             IsValidUtf8(head.substr(0, head.size() - drop)))
             return head.substr(0, head.size() - drop);
     }
-    std::size_t end = 0;
-    for (std::size_t pos = 0; pos < head.size();) {
-        const std::size_t next = pos + GbkCharLength(head, pos);
-        if (next > head.size()) break;
-        end = pos = next;
+    // Near the cut, a lead byte that starts no whole character may have lost its trail.
+    std::size_t pos = 0;
+    while (pos < head.size()) {
+        const std::size_t n = GbkCharLength(head, pos);
+        const bool nearCut = head.size() - pos < 4;
+        if (nearCut && static_cast<unsigned char>(head[pos]) >= 0x81 &&
+            (n == 1 || pos + n > head.size()))
+            break;
+        pos += n;
     }
-    return head.substr(0, end);
+    return head.substr(0, pos);
 }
 
 std::string GbkOf(std::string_view bytes) {

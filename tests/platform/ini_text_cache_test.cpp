@@ -28,7 +28,8 @@ TEST(IniTextCache, ReadsTheFileOnceUntilItChanges) {
     for (int i = 0; i < 50; ++i) {
         EXPECT_EQ(cache.lookup(files, "/s.ini", "s", "a"), "1");
         EXPECT_EQ(cache.lookup(files, "/s.ini", "S", "B"), "2");
-        EXPECT_EQ(cache.lookup(files, "/s.ini", "s", "k" + std::to_string(i)), "");
+        const std::string missing = std::to_string(i) + "k";
+        EXPECT_EQ(cache.lookup(files, "/s.ini", "s", missing), "");
     }
     EXPECT_EQ(files.reads, 1);
 
