@@ -51,8 +51,14 @@ news=0
 for round in $(seq 1 "$kills"); do
   cp "$old" "$chapter"
   edit_and_close
-  sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.2f", (r % 60) / 100 }')"
-  [ "$(temporaries)" -gt "$swept_before" ] 2>/dev/null && during=$((during + 1))
+  # The kill falls in the save: once its temporary is there, within the next 0.3 s.
+  for _ in $(seq 1 100); do
+    [ "$(temporaries)" -gt "$swept_before" ] && break
+    kill -0 "$KALAMO_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.2f", (r % 30) / 100 }')"
+  [ "$(temporaries)" -gt "$swept_before" ] && during=$((during + 1))
   kill -KILL "$KALAMO_PID" 2>/dev/null || true
   wait "$KALAMO_PID" 2>/dev/null || true
   KALAMO_PID=""
@@ -65,7 +71,8 @@ for round in $(seq 1 "$kills"); do
   fi
   swept_before=$(temporaries)
 done
-echo "kills: $kills, old text kept: $olds, new text whole: $news, during a temporary's life: $during"
+echo "kills: $kills, old text kept: $olds, new text whole: $news, while a save was writing: $during"
+[ "$during" -ge $((kills / 2)) ] || fail "only $during of $kills kills fell while a save was writing"
 
 # The next save sweeps what the killed ones left, once they are older than a minute.
 left=$(temporaries)
