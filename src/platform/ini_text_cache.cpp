@@ -23,7 +23,8 @@ std::string IniTextCache::lookup(const FileSystem& files, const std::string& pat
         if (files.stampOf(path) != before) return IniText::Lookup(*content, section, key);
         entry = entries_.emplace(path, Entry{*before, std::move(*content), {}}).first;
     }
-    auto [value, added] = entry->second.values.try_emplace({std::string(section), std::string(key)});
+    auto [value, added] =
+        entry->second.values.try_emplace({std::string(section), std::string(key)});
     if (added) value->second = IniText::Lookup(entry->second.content, section, key);
     return value->second;
 }

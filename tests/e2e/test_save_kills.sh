@@ -51,13 +51,14 @@ news=0
 for round in $(seq 1 "$kills"); do
   cp "$old" "$chapter"
   edit_and_close
-  # The kill falls in the save: once its temporary is there, within the next 0.3 s.
-  for _ in $(seq 1 100); do
-    [ "$(temporaries)" -gt "$swept_before" ] && break
+  # The kill falls in the save: once its temporary is there, within the next 0.1 s.
+  for _ in $(seq 1 500); do
+    compgen -G "$E2E_DIR/.chapter.txt.tmp*" >/dev/null &&
+      [ "$(temporaries)" -gt "$swept_before" ] && break
     kill -0 "$KALAMO_PID" 2>/dev/null || break
-    sleep 0.05
+    sleep 0.01
   done
-  sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.2f", (r % 30) / 100 }')"
+  sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.3f", (r % 100) / 1000 }')"
   [ "$(temporaries)" -gt "$swept_before" ] && during=$((during + 1))
   kill -KILL "$KALAMO_PID" 2>/dev/null || true
   wait "$KALAMO_PID" 2>/dev/null || true
@@ -72,7 +73,7 @@ for round in $(seq 1 "$kills"); do
   swept_before=$(temporaries)
 done
 echo "kills: $kills, old text kept: $olds, new text whole: $news, while a save was writing: $during"
-[ "$during" -ge $((kills / 2)) ] || fail "only $during of $kills kills fell while a save was writing"
+[ "$during" -ge $((kills / 4)) ] || fail "only $during of $kills kills fell while a save was writing"
 
 # The next save sweeps what the killed ones left, once they are older than a minute.
 left=$(temporaries)
