@@ -1,8 +1,8 @@
 #include "appearance/tips_ticker.h"
 
-#include "base/document_text.h"
 #include "base/gbk.h"
 #include "base/path_text.h"
+#include "base/tips_text.h"
 #include "core/kept_folder_words.h"
 #include "core/messages.h"
 
@@ -16,18 +16,6 @@ constexpr std::size_t kNameRoom = 50;
 const char* const kFirstTips =
     "您还没有添加自定义信息，请到客户端所在目录找到自定义."
     "txt文件，文件内容为小提示的内容。一行一条";
-
-// The file as GBK text: a file saved as UTF-8 (as Linux editors do) is converted.
-std::string TipsText(const std::string& bytes) {
-    switch (ChooseEncoding(bytes)) {
-        case TextEncoding::Utf8:
-            return Utf8ToGbk(bytes);
-        case TextEncoding::Utf8Bom:
-            return Utf8ToGbk(bytes.substr(3));
-        default:
-            return bytes;
-    }
-}
 
 }  // namespace
 
@@ -54,9 +42,11 @@ void TipsTicker::showCreditLine() {
 void TipsTicker::showCustomTip() {
     const std::string path = k_.s.places.dataFolder() + "/" + GbkToUtf8("自定义.txt");
     if (!k_.s.files.exists(path) && !createTipsFile(path)) return;
-    const auto bytes = k_.s.files.readAll(path);
-    if (!bytes) return;
-    const std::vector<std::string> tips = SplitTips(TipsText(*bytes));
+    const auto head = k_.s.files.readHead(path, kTipsFileMaxBytes + 1);
+    if (!head) return;
+    const bool whole = head->size() <= kTipsFileMaxBytes;
+    const std::vector<std::string> tips =
+        TipsOfFile(std::string_view(*head).substr(0, kTipsFileMaxBytes), whole);
     if (tips.empty()) return;  // an empty file defines no tip
     const int pick = random_.uniform(0, static_cast<int>(tips.size()) - 1);
     k_.s.ui.setStatusText(kTipsPart, "小提示：" + tips[static_cast<std::size_t>(pick)]);
@@ -78,21 +68,6 @@ bool TipsTicker::createTipsFile(const std::string& path) {
             "无法创建自定义小提示文件 " + GbkFromNativeName(path) + "：" + FileErrorText(error));
     }
     return false;
-}
-
-std::vector<std::string> TipsTicker::SplitTips(const std::string& text) {
-    std::vector<std::string> tips;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) {
-            tips.push_back(text.substr(start));
-            break;
-        }
-        tips.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return tips;
 }
 
 }  // namespace kalamo

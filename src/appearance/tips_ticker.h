@@ -10,16 +10,14 @@
 namespace kalamo {
 
 // The line in the status bar's third part: the credit line naming the user, or one of the
-// user's own tips from 自定义.txt beside the program, read afresh every time.
+// user's own tips from 自定义.txt beside the program, read afresh every time (its first
+// part only, when it is huge).
 class TipsTicker {
   public:
     TipsTicker(Kalamo& k, RandomSource& random, const AccountName& account)
         : k_(k), random_(random), account_(account) {}
 
     void ShowTip();
-
-    // The tips of a file's text: one per "\r\n"-ended line, a last line without it too.
-    static std::vector<std::string> SplitTips(const std::string& text);
 
   private:
     void showCreditLine();

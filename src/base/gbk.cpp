@@ -94,8 +94,25 @@ bool IsBmpFourByteCode(std::uint32_t code) {
            (code >= 0x82359135 && code <= 0x84318235) || (code >= 0x84318336 && code <= 0x8431A439);
 }
 
+// Four-byte codes glibc decodes to the characters of FE51, FE52, FE53, FE6C, FE76 and FE91,
+// and encodes back as those two-byte codes: read as characters they would change at the
+// next save, so they are kept as the bytes they are.
+bool IsDuplicateFourByteCode(std::uint32_t code) {
+    switch (code) {
+        case 0x95329031:
+        case 0x95329033:
+        case 0x95329730:
+        case 0x9536B937:
+        case 0x9630BA35:
+        case 0x9635B630:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool IsSupplementaryFourByteCode(std::uint32_t code) {
-    return code >= 0x90308130 && code <= 0xE3329A35;
+    return code >= 0x90308130 && code <= 0xE3329A35 && !IsDuplicateFourByteCode(code);
 }
 
 // Two-byte codes that glibc decodes to characters beyond the BMP.

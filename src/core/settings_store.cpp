@@ -27,7 +27,7 @@ std::string SettingsStore::workingIniPath() const {
 }
 
 std::string SettingsStore::readSetting(const std::string& section, const std::string& key) const {
-    return IniFile(files_, runIniPath()).read(section, key);
+    return IniFile(files_, runIniPath(), iniCache_).read(section, key);
 }
 
 bool SettingsStore::writeSetting(const std::string& section, const std::string& key,
@@ -38,7 +38,9 @@ bool SettingsStore::writeSetting(const std::string& section, const std::string& 
 bool SettingsStore::writeSettingHoldingLock(const std::string& section, const std::string& key,
                                             const std::string& value) {
     giveBackWrite(runIniPath());
-    return IniFile(files_, runIniPath()).writeHoldingLock(section, key, value);
+    const bool written = IniFile(files_, runIniPath()).writeHoldingLock(section, key, value);
+    iniCache_.forget(IniText::CleanPath(runIniPath()));
+    return written;
 }
 
 int SettingsStore::readSettingInt(const std::string& section, const std::string& key) const {
@@ -52,7 +54,7 @@ Colour SettingsStore::readSettingColour(const std::string& section, const std::s
 // The enciphered points may hold any byte; the escape keeps them whole on one line.
 std::string SettingsStore::readPointsText() const {
     return IniText::UnescapeValue(
-        IniFile(files_, workingIniPath()).readVerbatim(kPointsSection, kPointsKey));
+        IniFile(files_, workingIniPath(), iniCache_).readVerbatim(kPointsSection, kPointsKey));
 }
 
 bool SettingsStore::writePointsText(const std::string& value) {
@@ -61,8 +63,11 @@ bool SettingsStore::writePointsText(const std::string& value) {
 
 bool SettingsStore::writePointsTextHoldingLock(const std::string& value) {
     giveBackWrite(workingIniPath());
-    return IniFile(files_, workingIniPath())
-        .writeHoldingLock(kPointsSection, kPointsKey, IniText::EscapeValue(value));
+    const bool written =
+        IniFile(files_, workingIniPath())
+            .writeHoldingLock(kPointsSection, kPointsKey, IniText::EscapeValue(value));
+    iniCache_.forget(IniText::CleanPath(workingIniPath()));
+    return written;
 }
 
 bool SettingsStore::writeLocked(const std::string& path, const std::function<bool()>& write) {

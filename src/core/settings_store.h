@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "platform/ini_text_cache.h"
 #include "platform/kept_places.h"
 #include "platform/machine_store.h"
 #include "ui/ui_types.h"
@@ -56,6 +57,8 @@ class SettingsStore {
     const KeptPlaces& places_;
     MachineStore& machine_;
     FileSystem& files_;
+    // setting.ini read once while it stays the same file: start-up reads many keys of it.
+    mutable IniTextCache iniCache_;
 };
 
 }  // namespace kalamo

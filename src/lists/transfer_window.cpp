@@ -133,12 +133,16 @@ bool TransferWindow::waiting() const {
     return folderUsable() && k_.s.files.isPlainFile(filePath());
 }
 
-// The text ends at its first zero byte, as a document's does.
 std::optional<std::string> TransferWindow::receivedText(bool enciphered) const {
     if (!folderUsable()) return std::nullopt;
     std::optional<std::string> bytes = k_.s.files.readPlainFile(filePath(), kMaxBytes);
     if (!bytes) return std::nullopt;
-    std::string text = enciphered ? TextCipher::decipher(*bytes, TransferPassPhrase) : *bytes;
+    return TextOfFile(*bytes, enciphered);
+}
+
+// The text ends at its first zero byte, as a document's does.
+std::string TransferWindow::TextOfFile(const std::string& bytes, bool enciphered) {
+    std::string text = enciphered ? TextCipher::decipher(bytes, TransferPassPhrase) : bytes;
     if (std::size_t zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
     return text;
 }

@@ -36,6 +36,8 @@ class TransferWindow {
     void OnProgramEnding();
 
     std::string filePath() const;
+    // The text a transfer file's bytes carry: deciphered for v2, up to its first zero byte.
+    static std::string TextOfFile(const std::string& bytes, bool enciphered);
 
   private:
     bool serviceOff() const;

@@ -34,12 +34,27 @@ enum class Durability { Flushed, Saved, NoFlush };
 // readable by their owner alone (0600), whatever they replace.
 enum class FileAccess { Shared, Private };
 
+// What tells one version of a file from the next without reading it: a replace gives a new
+// inode, an edit in place a new size or change time.
+struct FileStamp {
+    unsigned long long size = 0;
+    unsigned long long inode = 0;
+    long long changedNs = 0;
+    long long modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 // Whole-file access at the moment of use. Paths are native (UTF-8) bytes.
 class FileSystem {
   public:
     virtual ~FileSystem() = default;
     // nullopt when the path is missing, a folder or unreadable.
     virtual std::optional<std::string> readAll(const std::string& path) const = 0;
+    // At most the first maxBytes of a regular file; nullopt as for readAll.
+    virtual std::optional<std::string> readHead(const std::string& path,
+                                                std::size_t maxBytes) const = 0;
+    // nullopt when the path is missing or not a regular file.
+    virtual std::optional<FileStamp> stampOf(const std::string& path) const = 0;
     // Replaces the file through a temporary sibling and a rename, so a failure never
     // leaves a half-written file. Refuses a file whose write bits are all cleared. The first
     // write of a path also clears the stale temporaries that killed writes of it left.

@@ -8,20 +8,19 @@
 namespace kalamo {
 
 std::string IniFile::read(std::string_view section, std::string_view key) const {
-    std::optional<std::string> content = readContent(section, key);
-    return content ? IniText::Lookup(*content, section, key) : std::string();
+    return lookup(section, key, IniLookup::Trimmed);
 }
 
 std::string IniFile::readVerbatim(std::string_view section, std::string_view key) const {
-    std::optional<std::string> content = readContent(section, key);
-    return content ? IniText::LookupVerbatim(*content, section, key) : std::string();
+    return lookup(section, key, IniLookup::Verbatim);
 }
 
-std::optional<std::string> IniFile::readContent(std::string_view section,
-                                                std::string_view key) const {
+std::string IniFile::lookup(std::string_view section, std::string_view key, IniLookup how) const {
     std::string path = IniText::CleanPath(path_);
     if (path.empty() || IniText::IsBlankName(section) || IniText::IsBlankName(key)) return {};
-    return files_.readAll(path);
+    if (cache_) return cache_->lookup(files_, path, section, key, how);
+    std::optional<std::string> content = files_.readAll(path);
+    return content ? IniTextCache::LookupIn(*content, section, key, how) : std::string();
 }
 
 bool IniFile::write(std::string_view section, std::string_view key, std::string_view value) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/file_system.h"
+#include "platform/ini_text_cache.h"
 
 namespace kalamo {
 
@@ -14,6 +15,9 @@ namespace kalamo {
 class IniFile {
   public:
     IniFile(FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
+    // Reads through `cache`, which must outlive this object.
+    IniFile(FileSystem& files, std::string path, IniTextCache& cache)
+        : files_(files), path_(std::move(path)), cache_(&cache) {}
 
     // "" for a missing file, section or key, and for a blank path, section or key.
     std::string read(std::string_view section, std::string_view key) const;
@@ -27,11 +31,11 @@ class IniFile {
     bool writeHoldingLock(std::string_view section, std::string_view key, std::string_view value);
 
   private:
-    // The file's text, nullopt when there is none to read or nothing may be looked up.
-    std::optional<std::string> readContent(std::string_view section, std::string_view key) const;
+    std::string lookup(std::string_view section, std::string_view key, IniLookup how) const;
 
     FileSystem& files_;
     std::string path_;
+    IniTextCache* cache_ = nullptr;
 };
 
 }  // namespace kalamo

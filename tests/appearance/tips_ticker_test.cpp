@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/gbk.h"
+#include "base/tips_text.h"
 #include "support/test_kalamo.h"
 
 namespace kalamo::test {
@@ -87,6 +88,43 @@ TEST(TipsTicker, CustomTipsAreTheLinesOfTheFileBetweenCrLfBreaks) {
             EXPECT_EQ(t.random.ranges.back(), std::make_pair(0, count - 1)) << c.name;
         }
         EXPECT_TRUE(t.ui.messages().empty()) << c.name;
+    }
+}
+
+// A huge file is read only up to the bound: its last cut line is left out, or, when one line
+// fills it, cut after its last whole character, whichever encoding the file is in.
+TEST(TipsTicker, AHugeFileGivesTheTipsOfItsFirstPart) {
+    const std::string bound(kTipsFileMaxBytes, 'x');
+    std::string manyLines;
+    while (manyLines.size() < 3 * kTipsFileMaxBytes) manyLines += "第一条\r\n";
+    // 20 MB in one line, the bound falling inside a character.
+    auto oneLine = [](const std::string& start) {
+        std::string s = start;
+        while (s.size() < 20u << 20) s += "甲";
+        return s;
+    };
+    const std::string odd = oneLine("a"), even = oneLine("ab");
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string lastTip;
+        std::size_t tips;
+    } cases[] = {
+        {"lines", manyLines, "第一条", kTipsFileMaxBytes / 8},
+        {"one GBK line", odd, odd.substr(0, kTipsFileMaxBytes - 1), 1},
+        {"one UTF-8 line", GbkToUtf8(even), even.substr(0, 2 + (kTipsFileMaxBytes - 2) / 3 * 2), 1},
+        {"exactly the bound", bound, bound, 1},
+    };
+    for (const auto& c : cases) {
+        Tips t;
+        t.ui.setListIndex("提示类型", 1);
+        Spit(t.file(), c.bytes);
+        t.ticker.ShowTip();
+        EXPECT_EQ(t.random.ranges.back(), std::make_pair(0, static_cast<int>(c.tips) - 1))
+            << c.name;
+        t.random.next = static_cast<int>(c.tips) - 1;
+        t.ticker.ShowTip();
+        EXPECT_EQ(t.tip(), "小提示：" + c.lastTip) << c.name;
     }
 }
 

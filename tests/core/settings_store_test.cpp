@@ -102,18 +102,21 @@ TEST_F(SettingsStoreTest, AWriteTakesBackTheReadOnlyMarkOfAnEndedCopy) {
     EXPECT_FALSE(store.writeSetting("s", "k", "lost"));
 }
 
-// Two running copies writing at once lose none of each other's keys.
+// Four running copies writing at once lose none of each other's keys, and each reads its
+// own writes back at once though the others keep changing the file under it.
 TEST_F(SettingsStoreTest, ConcurrentCopiesLoseNothing) {
-    constexpr int kWrites = 200;
-    pid_t children[2];
-    for (int copy = 0; copy < 2; ++copy) {
+    constexpr int kWrites = 500;
+    const char* const prefixes[] = {"甲", "乙", "丙", "丁"};
+    pid_t children[4];
+    for (int copy = 0; copy < 4; ++copy) {
         children[copy] = fork();
         ASSERT_GE(children[copy], 0);
         if (children[copy] == 0) {
             SettingsStore mine{places, machine, files};
             for (int i = 0; i < kWrites; ++i) {
                 std::string n = std::to_string(i);
-                mine.writeSetting("软件设置", (copy ? "甲" : "乙") + n, n);
+                mine.writeSetting("软件设置", prefixes[copy] + n, n);
+                if (mine.readSetting("软件设置", prefixes[copy] + n) != n) _exit(1);
             }
             _exit(0);
         }
@@ -127,7 +130,7 @@ TEST_F(SettingsStoreTest, ConcurrentCopiesLoseNothing) {
     int missing = 0;
     for (int i = 0; i < kWrites; ++i) {
         std::string n = std::to_string(i);
-        for (const char* prefix : {"甲", "乙"}) {
+        for (const char* prefix : prefixes) {
             if (IniText::Lookup(file, "软件设置", prefix + n) != n) ++missing;
         }
     }

@@ -23,6 +23,15 @@ if [ "${E2E_FIRST_RUN:-0}" != 1 ]; then
   mkdir -p "$XDG_CONFIG_HOME/kalamo"
   printf '[kalamo]\ndizhi=%s\n' "$E2E_DIR" >"$XDG_CONFIG_HOME/kalamo/machine.ini"
 fi
+# Nothing the program hands to the desktop may start a real program of this machine (an
+# editor, a browser): stand-ins first on the PATH record what they were given, one line a
+# call, in E2E_DIR/opened-urls and E2E_DIR/xdg-mime-calls.
+E2E_STAND_INS=$(mktemp -d /tmp/kalamo-e2e-stand-ins-XXXXXX)
+printf '#!/bin/sh\necho "$*" >> "%s/opened-urls"\n' "$E2E_DIR" >"$E2E_STAND_INS/xdg-open"
+printf '#!/bin/sh\necho "$*" >> "%s/xdg-mime-calls"\n' "$E2E_DIR" >"$E2E_STAND_INS/xdg-mime"
+chmod +x "$E2E_STAND_INS/xdg-open" "$E2E_STAND_INS/xdg-mime"
+export PATH="$E2E_STAND_INS:$PATH"
+unset BROWSER
 XVFB_PID=""
 KALAMO_PID=""
 
@@ -30,7 +39,7 @@ e2e_cleanup() {
   [ -n "$KALAMO_PID" ] && kill "$KALAMO_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   chmod -R u+w "$E2E_DIR" 2>/dev/null || true
-  rm -rf "$E2E_DIR"
+  rm -rf "$E2E_DIR" "$E2E_STAND_INS"
 }
 trap e2e_cleanup EXIT
 

@@ -2,9 +2,9 @@
 # With 自动保存 on, the copy in 备份 follows the typing. Then Kalamo is killed (SIGKILL) at
 # random moments while keys arrive: after every kill the copy is a whole earlier state of
 # the text, the header line and a prefix of what was typed, never empty or cut inside a
-# character. KALAMO_BACKUP_KILLS sets the number of kills (20).
+# character. KALAMO_BACKUP_KILLS sets the number of kills (50).
 source "$(dirname "$0")/lib.sh"
-kills=${KALAMO_BACKUP_KILLS:-20}
+kills=${KALAMO_BACKUP_KILLS:-50}
 start_x
 printf '[软件设置]\r\n自动保存=真\r\n[文本设置]\r\nfirst=真\r\n' | iconv -f UTF-8 -t GB18030 \
   > "$E2E_DIR/setting.ini"

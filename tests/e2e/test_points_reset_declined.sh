@@ -3,10 +3,6 @@
 # program through its shut-down, which leaves setting.ini read-only.
 source "$(dirname "$0")/lib.sh"
 start_x
-# xdg-open hands the page to $BROWSER when no desktop claims it: record what it was given.
-printf '#!/bin/sh\necho "$1" >> "%s/opened-urls"\n' "$E2E_DIR" > "$E2E_DIR/browser"
-chmod +x "$E2E_DIR/browser"
-export BROWSER="$E2E_DIR/browser"
 printf '[文本设置]\nfirst=真\n' | iconv -f UTF-8 -t GB18030 > "$E2E_DIR/setting.ini"
 mkdir -p "$XDG_CONFIG_HOME/kalamo"
 printf '[kalamo]\nfen=5\ndizhi=%s\n' "$E2E_DIR" > "$XDG_CONFIG_HOME/kalamo/machine.ini"

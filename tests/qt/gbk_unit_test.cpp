@@ -15,26 +15,39 @@ namespace {
 using Kind = GbkUnit::Kind;
 
 // UTF-16 code units iconv decodes `bytes` to as a whole, or -1 when it refuses them.
+// -1 when iconv refuses them, and when they do not encode back to the same bytes.
 class IconvProbe {
   public:
-    IconvProbe() : cd_(iconv_open("UTF-16LE", "GB18030")) {}
-    ~IconvProbe() { iconv_close(cd_); }
+    IconvProbe()
+        : cd_(iconv_open("UTF-16LE", "GB18030")), back_(iconv_open("GB18030", "UTF-16LE")) {}
+    ~IconvProbe() {
+        iconv_close(cd_);
+        iconv_close(back_);
+    }
     int units(const std::string& bytes) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        const std::string utf16 = Convert(cd_, bytes);
+        if (utf16.empty() || Convert(back_, utf16) != bytes) return -1;
+        return static_cast<int>(utf16.size() / 2);
+    }
+
+  private:
+    static std::string Convert(iconv_t cd, const std::string& bytes) {
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
         char out[16];
         char* src = const_cast<char*>(bytes.data());
         char* dst = out;
         std::size_t srcLeft = bytes.size(), dstLeft = sizeof out;
-        const std::size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
-        if (r == static_cast<std::size_t>(-1) || srcLeft != 0) return -1;
-        return static_cast<int>((sizeof out - dstLeft) / 2);
+        const std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        if (r == static_cast<std::size_t>(-1) || srcLeft != 0) return {};
+        return std::string(out, sizeof out - dstLeft);
     }
 
-  private:
     iconv_t cd_;
+    iconv_t back_;
 };
 
-// The rule reads the whole sequence as one character exactly when iconv decodes it as one.
+// The rule reads the whole sequence as one character exactly when iconv decodes it as one
+// that encodes back to the same bytes.
 void ExpectAgreement(IconvProbe& probe, const std::string& bytes, int& mismatches) {
     const int units = probe.units(bytes);
     const GbkUnit unit = GbkUnitAt(bytes, 0);
@@ -120,6 +133,16 @@ TEST(GbkUnitTest, StrayBytesTravelAsReservedCodeUnits) {
     // A pair is one character even when its low half lies in the reserved range.
     const std::u16string pair{0xD840, 0xDC87};
     EXPECT_EQ(Utf16UnitsToGb18030(pair), "\xFE\x51");
+}
+
+// glibc reads these four-byte codes as the characters of FE51 ... FE91 and writes those
+// back in two bytes: an edited document holding them must keep their bytes.
+TEST(GbkUnitTest, FourByteCodesOfTwoByteCharactersKeepTheirBytes) {
+    for (const char* code : {"\x95\x32\x90\x31", "\x95\x32\x90\x33", "\x95\x32\x97\x30",
+                             "\x95\x36\xB9\x37", "\x96\x30\xBA\x35", "\x96\x35\xB6\x30"}) {
+        const std::string text = std::string("a") + code + "\xFE\x53";
+        EXPECT_EQ(Utf16UnitsToGb18030(Gb18030ToUtf16Units(text, u'\n')), text);
+    }
 }
 
 }  // namespace

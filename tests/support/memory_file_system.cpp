@@ -1,5 +1,7 @@
 #include "support/memory_file_system.h"
 
+#include <functional>
+
 #include "base/path_text.h"
 
 namespace kalamo::test {
@@ -35,6 +37,20 @@ std::optional<std::string> MemoryFileSystem::readPlainFile(const std::string& pa
     std::optional<std::string> bytes = readAll(path);
     if (bytes && bytes->size() > maxBytes) return std::nullopt;
     return bytes;
+}
+
+std::optional<std::string> MemoryFileSystem::readHead(const std::string& path,
+                                                      std::size_t maxBytes) const {
+    std::optional<std::string> bytes = readAll(path);
+    if (bytes && bytes->size() > maxBytes) bytes->resize(maxBytes);
+    return bytes;
+}
+
+std::optional<FileStamp> MemoryFileSystem::stampOf(const std::string& path) const {
+    auto it = files.find(path);
+    if (it == files.end()) return std::nullopt;
+    return FileStamp{it->second.bytes.size(), 0, 0,
+                     static_cast<long long>(std::hash<std::string>{}(it->second.bytes))};
 }
 
 bool MemoryFileSystem::exists(const std::string& path) const {

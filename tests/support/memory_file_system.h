@@ -31,6 +31,10 @@ class MemoryFileSystem : public FileSystem {
     bool writeAtomic(const std::string& path, const std::string& bytes, FileError* error = nullptr,
                      Durability durability = Durability::Flushed,
                      FileAccess access = FileAccess::Shared) override;
+    std::optional<std::string> readHead(const std::string& path,
+                                        std::size_t maxBytes) const override;
+    // Files here change without a clock: the stamp is a fingerprint of the bytes.
+    std::optional<FileStamp> stampOf(const std::string& path) const override;
     bool exists(const std::string& path) const override;
     bool isFile(const std::string& path) const override { return files.count(path) > 0; }
     bool isDirectory(const std::string& path) const override { return folders.count(path) > 0; }

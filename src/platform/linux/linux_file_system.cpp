@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
@@ -165,6 +166,40 @@ std::optional<std::string> ReadWhole(int fd, std::size_t maxBytes) {
 std::optional<std::string> LinuxFileSystem::readAll(const std::string& path) const {
     // Non-blocking so that a FIFO in the path cannot hang the caller; it is refused below.
     return ReadWhole(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), SIZE_MAX);
+}
+
+std::optional<std::string> LinuxFileSystem::readHead(const std::string& path,
+                                                     std::size_t maxBytes) const {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return std::nullopt;
+    }
+    std::string out(std::min(maxBytes, static_cast<std::size_t>(st.st_size)), '\0');
+    std::size_t got = 0;
+    while (got < out.size()) {
+        ssize_t n = read(fd, out.data() + got, out.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    close(fd);
+    out.resize(got);
+    return out;
+}
+
+std::optional<FileStamp> LinuxFileSystem::stampOf(const std::string& path) const {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    auto ns = [](const timespec& t) { return t.tv_sec * 1000000000LL + t.tv_nsec; };
+    return FileStamp{static_cast<unsigned long long>(st.st_size), st.st_ino, ns(st.st_ctim),
+                     ns(st.st_mtim)};
 }
 
 bool LinuxFileSystem::writeAtomic(const std::string& path, const std::string& bytes,

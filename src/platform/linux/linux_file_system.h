@@ -28,6 +28,9 @@ class LinuxFileSystem : public FileSystem {
     void setReadOnly(const std::string& path, bool readOnly) override;
     void removeStaleTemporaries(const std::string& path, int minAgeSeconds) override;
     bool withFolderLock(const std::string& folder, const std::function<void()>& body) override;
+    std::optional<std::string> readHead(const std::string& path,
+                                        std::size_t maxBytes) const override;
+    std::optional<FileStamp> stampOf(const std::string& path) const override;
     std::optional<std::string> readPlainFile(const std::string& path,
                                              std::size_t maxBytes) const override;
     bool isPlainFile(const std::string& path) const override;
