@@ -48,6 +48,7 @@ std::string WritingModes::diaryHeader() const {
 
 void WritingModes::setWritingControls(bool on) {
     UiFacade& ui = k_.s.ui;
+    if (on && !k_.writing.on) ++k_.writing.sessionsBegun;
     k_.writing.on = on;
     ui.setEnabled(kTitleBox, !on);
     ui.setText(kStartButton, on ? kStopCaption : kStartCaption);
