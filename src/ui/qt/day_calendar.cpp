@@ -43,8 +43,13 @@ void DayCalendar::paintEvent(QPaintEvent*) {
                                           (height() - kTop) / 7));
     const QString weekdays[] = {QStringLiteral("一"), QStringLiteral("三"),
                                 QStringLiteral("五")};
+    QFont weekday = font();
+    weekday.setPixelSize(std::min(cell, 11));
+    p.setFont(weekday);
     for (int i = 0; i < 3; ++i)
-        p.drawText(QRect(0, kTop + (2 * i) * cell, kLeft - 4, cell), Qt::AlignRight, weekdays[i]);
+        p.drawText(QRect(0, kTop + (2 * i) * cell, kLeft - 4, cell),
+                   Qt::AlignRight | Qt::AlignVCenter, weekdays[i]);
+    p.setFont(small);
     int lastMonth = 0;
     for (std::size_t i = 0; i < d.values.size(); ++i) {
         const QDate day = first.addDays(static_cast<qint64>(i));

@@ -1,6 +1,7 @@
 #include "ui/qt/record_bar_chart.h"
 
-#include <QtCharts/QBarCategoryAxis>
+#include <QDate>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
@@ -17,10 +18,11 @@ namespace {
 const QColor kBar(52, 120, 246);
 const QColor kGoal(230, 81, 0);
 
-// "2026-12-13" -> "12-13": the year is the same for nearly every bar.
+// "12/13" for "2026-12-13".
 QString ShortDay(const std::string& day) {
-    const QString full = QStringFromGbk(day);
-    return full.size() == 10 ? full.mid(5) : full;
+    const QDate date = QDate::fromString(QStringFromGbk(day), Qt::ISODate);
+    return date.isValid() ? QStringLiteral("%1/%2").arg(date.month()).arg(date.day())
+                          : QStringFromGbk(day);
 }
 
 }  // namespace
@@ -39,12 +41,10 @@ void RecordBarChart::showChartData() {
     auto* bars = new QBarSet(QString());
     bars->setColor(kBar);
     bars->setBorderColor(kBar);
-    QStringList days;
     qint64 top = std::max<qint64>(d.goal, 1);
     for (std::size_t i = 0; i < d.values.size(); ++i) {
         *bars << static_cast<qreal>(d.values[i]);
         top = std::max<qint64>(top, d.values[i]);
-        days << (i < d.labels.size() ? ShortDay(d.labels[i]) : QString());
     }
     auto* series = new QBarSeries;
     series->append(bars);
@@ -57,14 +57,25 @@ void RecordBarChart::showChartData() {
     chart->addSeries(goal);
 
     const QColor ink = palette().color(QPalette::WindowText);
-    auto* x = new QBarCategoryAxis;
-    x->append(days);
-    x->setLabelsAngle(-90);
+    // Bars stand at 0, 1, 2...; every fifth one counted back from today is named, so that the
+    // names have room to be read.
+    const int count = static_cast<int>(d.values.size());
+    auto* x = new QCategoryAxis;
+    x->setRange(-0.5, std::max(count, 1) - 0.5);
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const int named = std::min(count, static_cast<int>(d.labels.size()));
+    for (int i = count > 0 ? (count - 1) % 5 : 0; i < named; i += 5)
+        x->append(ShortDay(d.labels[i]), i);
+    x->setGridLineVisible(false);
+    QFont small = font();
+    small.setPixelSize(10);
+    x->setLabelsFont(small);
     x->setLabelsColor(ink);
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     auto* y = new QValueAxis;
     y->setRange(0, static_cast<qreal>(top) * 1.1);
+    y->applyNiceNumbers();
     y->setLabelFormat(QStringLiteral("%d"));
     y->setLabelsColor(ink);
     chart->addAxis(y, Qt::AlignLeft);
