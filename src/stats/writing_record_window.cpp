@@ -64,8 +64,8 @@ void WritingRecordWindow::refresh() {
                "今天已写 " + std::to_string(now.chars) + " 字，" + Minutes(now.seconds) + " 分钟");
     ui.setChartData(In("今日进度"), {{now.day}, {now.chars}, goal()});
     ui.setText(In("连续"), "当前连续达标：" + std::to_string(summary.currentStreak()) +
-                               " 天    最长连续达标：" +
-                               std::to_string(summary.longestStreak()) + " 天");
+                               " 天    最长连续达标：" + std::to_string(summary.longestStreak()) +
+                               " 天");
     ui.setText(In("累计"), "累计：" + std::to_string(summary.totalChars()) + " 字，" +
                                Minutes(summary.totalSeconds()) + " 分钟");
     for (auto [control, count] : {std::pair{"近30天", kChartDays}, {"年历", kCalendarDays}}) {

@@ -101,8 +101,7 @@ TEST(WritingRecord, AMidnightDuringASessionSplitsItBetweenTheDays) {
     t.seconds(3);
     t.type("四五六七");
     t.stopAndSave(t.dir.file("a.txt"));
-    EXPECT_EQ(t.days(),
-              (std::vector<DayRecord>{{"2016-01-31", 3, 2}, {"2016-02-01", 4, 3}}));
+    EXPECT_EQ(t.days(), (std::vector<DayRecord>{{"2016-01-31", 3, 2}, {"2016-02-01", 4, 3}}));
 }
 
 TEST(WritingRecord, WhileWritingTheRecordIsSavedEveryThirtySeconds) {

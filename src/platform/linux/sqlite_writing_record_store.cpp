@@ -39,8 +39,8 @@ sqlite3* SqliteWritingRecordStore::open() {
     sqlite3* db = nullptr;
     // The record is the writer's own: private from the start.
     const mode_t old = umask(077);
-    const int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                   nullptr);
+    const int rc =
+        sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     umask(old);
     if (rc != SQLITE_OK) {
         fail(db, "open");

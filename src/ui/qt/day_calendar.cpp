@@ -39,10 +39,9 @@ void DayCalendar::paintEvent(QPaintEvent*) {
     const QDate first = QDate::fromString(QStringFromGbk(d.labels.front()), Qt::ISODate);
     if (!first.isValid()) return;
     const int weeks = static_cast<int>((first.dayOfWeek() - 1 + d.values.size() + 6) / 7);
-    const int cell = std::max(4, std::min((width() - kLeft) / std::max(weeks, 1),
-                                          (height() - kTop) / 7));
-    const QString weekdays[] = {QStringLiteral("一"), QStringLiteral("三"),
-                                QStringLiteral("五")};
+    const int cell =
+        std::max(4, std::min((width() - kLeft) / std::max(weeks, 1), (height() - kTop) / 7));
+    const QString weekdays[] = {QStringLiteral("一"), QStringLiteral("三"), QStringLiteral("五")};
     QFont weekday = font();
     weekday.setPixelSize(std::min(cell, 11));
     p.setFont(weekday);

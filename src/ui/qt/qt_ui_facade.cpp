@@ -17,9 +17,9 @@
 #include <utility>
 
 #include "base/gbk.h"
-#include "ui/qt/chart_data_holder.h"
 #include "ui/qt/audio_deck.h"
 #include "ui/qt/button_colours.h"
+#include "ui/qt/chart_data_holder.h"
 #include "ui/qt/control_properties.h"
 #include "ui/qt/main_window_widget.h"
 #include "ui/qt/menu_set.h"
@@ -738,15 +738,14 @@ namespace kalamo {
 
 void QtUiFacade::setChartData(const std::string& control, const ChartData& data) {
     const Target t = resolve(control);
-    if (auto* holder = t.window ? dynamic_cast<ChartDataHolder*>(t.window->widget(t.control))
-                                : nullptr)
+    if (auto* holder =
+            t.window ? dynamic_cast<ChartDataHolder*>(t.window->widget(t.control)) : nullptr)
         holder->setChartData(data);
 }
 
 ChartData QtUiFacade::chartData(const std::string& control) const {
     const Target t = resolve(control);
-    auto* holder =
-        t.window ? dynamic_cast<ChartDataHolder*>(t.window->widget(t.control)) : nullptr;
+    auto* holder = t.window ? dynamic_cast<ChartDataHolder*>(t.window->widget(t.control)) : nullptr;
     return holder ? holder->chartData() : ChartData{};
 }
 
