@@ -222,6 +222,7 @@ void KalamoApp::routeBackupAndClock() {
     router.add({kMainWindow, "时钟2", EventKind::TimerTick, [this](const UiEvent&) {
                     writingClock.onTick();
                     record.onTick();
+                    recordWindow.OnClockTick();
                     transfer.WatchForTransfer();
                 }});
 }

@@ -45,18 +45,18 @@ std::int64_t WritingRecordWindow::goal() const {
 void WritingRecordWindow::Open() {
     UiFacade& ui = k_.s.ui;
     if (!ui.isWindowVisible(kRecordWindow)) ui.centreWindow(kRecordWindow);
-    refresh();
+    refresh(true);
     ui.setText(In("目标输入"), std::to_string(goal()));
     ui.showWindow(kRecordWindow);
 }
 
-void WritingRecordWindow::refresh() {
+void WritingRecordWindow::refresh(bool sayFailure) {
     UiFacade& ui = k_.s.ui;
     record_.flush();
     const long long today = *DayNumberOf(DayKey(k_.s.clock.now()));
     const std::optional<std::vector<DayRecord>> days = store_.readDays();
     const std::optional<std::vector<GoalChange>> goals = store_.readGoals();
-    if (!days || !goals) Say(ui, "写作记录无法读取，这里只显示空白的记录。");
+    if ((!days || !goals) && sayFailure) Say(ui, "写作记录无法读取，这里只显示空白的记录。");
     const RecordSummary summary(days.value_or(std::vector<DayRecord>{}),
                                 goals.value_or(std::vector<GoalChange>{}), goal(), today);
     const DayRecord now = summary.day(today);
@@ -91,8 +91,14 @@ void WritingRecordWindow::OnConfirmClicked() {
         if (!k_.s.settings.writeSetting(kSection, kGoalKey, std::to_string(*typed)))
             Say(ui, "每日目标没有保存：setting.ini 无法写入。");
     }
-    refresh();
+    refresh(true);
     ui.setText(In("目标输入"), std::to_string(goal()));
+}
+
+void WritingRecordWindow::OnClockTick() {
+    if (++ticks_ < WritingRecord::kFlushSeconds) return;
+    ticks_ = 0;
+    if (k_.s.ui.isWindowVisible(kRecordWindow)) refresh(false);
 }
 
 std::optional<std::string> WritingRecordWindow::csv() {

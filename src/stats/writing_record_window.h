@@ -27,16 +27,20 @@ class WritingRecordWindow {
     // Stores the goal typed in the window, then shows the record measured against it.
     void OnConfirmClicked();
     void OnExportClicked();
+    // The writing clock's tick: an open window follows the writing every half minute.
+    void OnClockTick();
     // 写作记录 / 每日目标 of setting.ini; the default when it holds no usable number.
     std::int64_t goal() const;
 
   private:
-    void refresh();
+    // A record that cannot be read is said when asked for, not on every refresh.
+    void refresh(bool sayFailure);
     std::optional<std::string> csv();
 
     Kalamo& k_;
     WritingRecord& record_;
     WritingRecordStore& store_;
+    int ticks_ = 0;
 };
 
 }  // namespace kalamo

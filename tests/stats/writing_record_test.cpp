@@ -89,6 +89,7 @@ TEST(WritingRecord, CountsWhatEachSessionAddsToItsStartingText) {
     t.erase(t.editor.textLength());
     t.stopAndSave();
     EXPECT_EQ(t.days(), (std::vector<DayRecord>{{"2016-01-31", 5, 15}}));
+    EXPECT_EQ(ModeOf(RecordFile(t.paths.run)) & 0777, 0600u) << "the writer's own";
 }
 
 TEST(WritingRecord, AMidnightDuringASessionSplitsItBetweenTheDays) {
@@ -200,6 +201,11 @@ TEST(WritingRecordWindow, ShowsTodayTheStreaksAndTheDaysAgainstTheGoal) {
     EXPECT_EQ(t.ui.text(In("目标输入")), "1200");
     EXPECT_EQ(t.ui.text(In("连续")), "当前连续达标：2 天    最长连续达标：2 天");
     EXPECT_EQ(t.ui.chartData(In("近30天")).goal, 1200);
+
+    // Left open, the window follows the writing.
+    t.type("四五");
+    t.seconds(WritingRecord::kFlushSeconds);
+    EXPECT_EQ(t.ui.text(In("今日")), "今天已写 5 字，2 分钟");
 }
 
 TEST(WritingRecordWindow, ExportWritesTheCsvWhereTheWriterChose) {

@@ -1,7 +1,8 @@
 #include "platform/linux/sqlite_writing_record_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -37,11 +38,12 @@ Statement Prepare(sqlite3* db, const char* sql) {
 
 sqlite3* SqliteWritingRecordStore::open() {
     sqlite3* db = nullptr;
-    // The record is the writer's own: private from the start.
-    const mode_t old = umask(077);
+    // The record is the writer's own: made private before SQLite fills it, and its journals
+    // take the file's mode.
+    const int made = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (made >= 0) ::close(made);
     const int rc =
         sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    umask(old);
     if (rc != SQLITE_OK) {
         fail(db, "open");
         sqlite3_close(db);
