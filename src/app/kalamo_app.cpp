@@ -1,5 +1,6 @@
 #include "app/kalamo_app.h"
 
+#include "base/gbk.h"
 #include "ui/layouts/background_window_layout.h"
 #include "ui/layouts/first_run_layouts.h"
 #include "ui/layouts/main_menus.h"
@@ -29,6 +30,7 @@ KalamoApp::KalamoApp(Kalamo& kalamo, PartOverrides overrides) : k(kalamo), o_(ov
     routeBackgroundWindow();
     routeAppearance();
     routeFirstRun();
+    routeWritingRecord();
 }
 
 void KalamoApp::onCreated() {
@@ -44,6 +46,7 @@ void KalamoApp::onWillBeDestroyed() {
     if (k.endWithoutShutDown) return;
     k.ending = true;
     if (startUp.RunShutDown()) {
+        record.flush();
         transfer.OnProgramEnding();
         recovery.NoteEnded();
         return;
@@ -56,6 +59,7 @@ void KalamoApp::onWillBeDestroyed() {
 void KalamoApp::onTerminateRequested() {
     if (k.endWithoutShutDown) return;
     startUp.RunQuietShutDown();
+    record.flush();
     transfer.OnProgramEnding();
     recovery.NoteEnded();
     k.ending = true;
@@ -106,6 +110,7 @@ void KalamoApp::routeMenus() {
     menu(kMenuOpenRecording, [this] { opener.OpenDocument({}, DocumentOpener::kWaveFiles); });
     menu(kMenuWriteRecoverDrafts, [this] { backup.OpenBackupFolder(); });
     menu(kMenuStatistics, [this] { settingsPanel.ToggleStatisticsOption(); });
+    menu(kMenuRecord, [this] { recordWindow.Open(); });
     menu(kMenuAppCentreHome, [this] { settingsPanel.ShowAppCentre(); });
     menu(kMenuClearEditing, [this] { modes.ClearEditing(); });
     menu(kMenuSettings, [this] { settingsPanel.ToggleSettingsPanel(); });
@@ -224,6 +229,8 @@ void KalamoApp::routeBackupAndClock() {
                 [this](const UiEvent&) { backup.onOptionClicked(); }});
     router.add({kMainWindow, "时钟2", EventKind::TimerTick, [this](const UiEvent&) {
                     writingClock.onTick();
+                    record.onTick();
+                    recordWindow.OnClockTick();
                     transfer.WatchForTransfer();
                 }});
 }
@@ -355,6 +362,19 @@ void KalamoApp::routeFirstRun() {
 void KalamoApp::on(const std::string& window, const std::string& control, EventKind kind,
                    std::function<void()> action) {
     router.add({window, control, kind, [action = std::move(action)](const UiEvent&) { action(); }});
+}
+
+}  // namespace kalamo
+
+namespace kalamo {
+
+void KalamoApp::routeWritingRecord() {
+    on(kRecordWindow, "确定按钮", EventKind::Click, [this] { recordWindow.OnConfirmClicked(); });
+    on(kRecordWindow, "导出按钮", EventKind::Click, [this] { recordWindow.OnExportClicked(); });
+}
+
+std::string KalamoApp::WritingRecordPath(const ProcessPaths& paths) {
+    return paths.runDirectory() + "/" + GbkToUtf8("写作记录.sqlite");
 }
 
 }  // namespace kalamo

@@ -21,6 +21,7 @@
 #include "platform/linux/linux_transfer_folder.h"
 #include "platform/linux/opencc_character_variants.h"
 #include "platform/linux/passwd_account_name.h"
+#include "platform/linux/sqlite_writing_record_store.h"
 #include "platform/linux/system_random_source.h"
 #include "platform/linux/tool_environment_reader.h"
 #include "settings/settings_panel_controller.h"
@@ -30,6 +31,8 @@
 #include "stats/task_board_controller.h"
 #include "stats/text_changed_path.h"
 #include "stats/writing_clock.h"
+#include "stats/writing_record.h"
+#include "stats/writing_record_window.h"
 #include "tools/conversion_window.h"
 #include "tools/default_editor.h"
 #include "tools/name_generator.h"
@@ -87,6 +90,7 @@ class KalamoApp {
     SystemRandomSource random_;
     ToolEnvironment ownToolEnvironment_{ReadToolEnvironment()};
     PasswdAccountName account_;
+    SqliteWritingRecordStore recordStore_{WritingRecordPath(k.s.paths)};
 
     template <class Part, class Own>
     static Part& pick(Part* given, Own& own) {
@@ -134,7 +138,9 @@ class KalamoApp {
                             [this] { insertions.InsertCurrentTime(TimeVariant::Key); }};
     PhraseWindow phraseWindow{k};
     ManuscriptBackup backup{k};
-    TextChangedPath textChanged{k, statistics, backup};
+    WritingRecord record{k, recordStore_};
+    WritingRecordWindow recordWindow{k, record, recordStore_};
+    TextChangedPath textChanged{k, statistics, backup, &record};
     WritingClock writingClock{k};
     StartUp startUp{k,
                     {points, modes, saver, pick<FirstRunWizard>(o_.wizard, wizard), appearance,
@@ -163,6 +169,9 @@ class KalamoApp {
     void routeBackgroundWindow();
     void routeAppearance();
     void routeFirstRun();
+    void routeWritingRecord();
+    // Where the writing record is kept: the folder of Kalamo's other kept files.
+    static std::string WritingRecordPath(const ProcessPaths& paths);
     void on(const std::string& window, const std::string& control, EventKind kind,
             std::function<void()> action);
 };

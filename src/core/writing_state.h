@@ -11,6 +11,8 @@ enum class WritingMode { None, TemporaryText, Article, Diary, Schedule, Shopping
 // The shared writing state of the main window: one instance for the run.
 struct WritingSession {
     bool on = false;  // WritingState
+    // Counts the times writing was turned on: a new number is a new writing session.
+    int sessionsBegun = 0;
     WritingMode mode = WritingMode::None;
     std::string currentDocumentPath;  // native path, empty for new text
     std::string documentPassword;     // GBK

@@ -22,6 +22,8 @@ class StatisticsWindowController : public StatisticsWindow {
     void onTextChanged(const std::string& text);
     // The daily keys, from the counts of the last onTextChanged.
     void stampDailyCounts();
+    // The task count of the text last counted.
+    std::int64_t taskCount() const { return counts_.taskCount(); }
     // Beside the main window, wholly on its screen.
     void dock();
     // The window never keeps the focus: typing goes to the editor.

@@ -9,6 +9,7 @@ void TextChangedPath::run() {
     statistics_.onTextChanged(text);
     backup_.onTextChanged(text);
     statistics_.stampDailyCounts();
+    if (record_) record_->onCounted(statistics_.taskCount());
 }
 
 void TextChangedPath::onTextChanged() {

@@ -3,6 +3,7 @@
 #include "core/kalamo.h"
 #include "stats/manuscript_backup.h"
 #include "stats/statistics_window_controller.h"
+#include "stats/writing_record.h"
 
 namespace kalamo {
 
@@ -15,8 +16,9 @@ class TextChangedPath {
   public:
     static constexpr int kPeriodMs = 250;
 
-    TextChangedPath(Kalamo& k, StatisticsWindowController& statistics, ManuscriptBackup& backup)
-        : k_(k), statistics_(statistics), backup_(backup) {}
+    TextChangedPath(Kalamo& k, StatisticsWindowController& statistics, ManuscriptBackup& backup,
+                    WritingRecord* record = nullptr)
+        : k_(k), statistics_(statistics), backup_(backup), record_(record) {}
 
     void onTextChanged();
     // The pacing timer's tick.
@@ -28,6 +30,7 @@ class TextChangedPath {
     Kalamo& k_;
     StatisticsWindowController& statistics_;
     ManuscriptBackup& backup_;
+    WritingRecord* record_;  // handed the new count, nothing more
     bool pacing_ = false;
     bool pending_ = false;
 };

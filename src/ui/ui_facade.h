@@ -156,6 +156,9 @@ class UiFacade {
     // answers Custom. Bytes that are no such picture, or one too large, leave the box empty
     // (picture() None) and give false.
     virtual bool setPictureBytes(const std::string& control, const std::string& bytes) = 0;
+    // Progress bars, bar charts and day calendars; other controls ignore it and answer empty.
+    virtual void setChartData(const std::string& control, const ChartData& data) = 0;
+    virtual ChartData chartData(const std::string& control) const = 0;
     // Waiting with the program alive: the first-run wizard's paced sequence.
     // Returns after `milliseconds`; meanwhile timers tick and events are handled as usual.
     virtual void wait(int milliseconds) = 0;

@@ -58,6 +58,16 @@ struct FileDialogSpec {
 
 enum class WindowState { Normal, Minimised, Maximised };
 
+// What a chart control shows: one value per label and a goal line. The progress bar shows
+// its first value against the goal; the bar chart and the day calendar label each value
+// with its day, "YYYY-MM-DD".
+struct ChartData {
+    std::vector<std::string> labels;
+    std::vector<std::int64_t> values;
+    std::int64_t goal = 0;
+    bool operator==(const ChartData&) const = default;
+};
+
 // The short sounds carried inside the program.
 enum class BuiltInSound { KeyClassic, KeyApple, KeyDrop, RecordStart };
 

@@ -49,6 +49,7 @@ std::string WritingModes::diaryHeader() const {
 
 void WritingModes::setWritingControls(bool on) {
     UiFacade& ui = k_.s.ui;
+    if (on && !k_.writing.on) ++k_.writing.sessionsBegun;
     k_.writing.on = on;
     if (on) k_.writing.backupStarted = false;
     ui.setEnabled(kTitleBox, !on);

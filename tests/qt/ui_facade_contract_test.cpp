@@ -14,6 +14,7 @@
 #include "support/fake_ui.h"
 #include "ui/layouts/first_run_layouts.h"
 #include "ui/layouts/main_menus.h"
+#include "ui/layouts/tool_window_layouts.h"
 #include "ui/layouts/window_layout.h"
 #include "ui/qt/main_window_widget.h"
 #include "ui/qt/qt_editor_view.h"
@@ -139,6 +140,21 @@ TYPED_TEST(UiFacadeContract, TypingReplacesAnEditBoxTextSelectedAsAWhole) {
     this->ui.setText(box, "abc");
     TypeInto(this->ui, box, "y");
     EXPECT_EQ(this->ui.text(box), "abcy");
+}
+
+// The writing record's charts give back the figures they show; a control that draws no chart
+// keeps none.
+TYPED_TEST(UiFacadeContract, ChartsGiveBackTheirFiguresAndOtherControlsNone) {
+    const ChartData figures{{"2026-12-12", "2026-12-13"}, {1200, 0}, 1000};
+    for (const char* chart : {".今日进度", ".近30天", ".年历"}) {
+        const std::string control = kRecordWindow + G(chart);
+        SCOPED_TRACE(chart);
+        this->ui.setChartData(control, figures);
+        EXPECT_EQ(this->ui.chartData(control), figures);
+    }
+    const std::string label = kRecordWindow + G(".今日");
+    this->ui.setChartData(label, figures);
+    EXPECT_EQ(this->ui.chartData(label), ChartData{});
 }
 
 // The statistics box only shows the counts: typing into it changes nothing.

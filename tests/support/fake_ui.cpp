@@ -515,6 +515,13 @@ bool FakeUi::setPictureBytes(const std::string& control, const std::string& byte
     return shown;
 }
 
+void FakeUi::setChartData(const std::string& control, const ChartData& data) {
+    FakeControl& c = at(control);
+    if (c.kind == ControlKind::ProgressBar || c.kind == ControlKind::BarChart ||
+        c.kind == ControlKind::DayCalendar)
+        c.chart = data;
+}
+
 std::string FakeUi::pictureBytes(const std::string& control) const {
     auto it = pictureBytes_.find(control);
     return it == pictureBytes_.end() ? std::string() : it->second;

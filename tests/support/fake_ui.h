@@ -33,6 +33,7 @@ struct FakeControl {
     // A one-line box keeps no more than this many UTF-16 code units of what it is given, as
     // the real one does; 0 for no limit.
     std::size_t maxUnits = 0;
+    ChartData chart;  // progress bars, bar charts and day calendars
 };
 
 struct FakeWindow {
@@ -208,6 +209,8 @@ class FakeUi : public UiFacade, public FakeEditor::Host {
     Colour stateBackColour(const std::string& b, ButtonState s) const override;
     Colour stateTextColour(const std::string& b, ButtonState s) const override;
     bool setPictureBytes(const std::string& control, const std::string& bytes) override;
+    void setChartData(const std::string& control, const ChartData& data) override;
+    ChartData chartData(const std::string& control) const override { return at(control).chart; }
     // The bytes last given to a picture box.
     std::string pictureBytes(const std::string& control) const;
     // Waiting: the fake clock moves on by the time asked for, and every running timer

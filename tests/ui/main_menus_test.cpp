@@ -55,6 +55,7 @@ TEST(MainMenus, CaptionsTreeAndShortcuts) {
     计算表达式（Ctrl+M)
   ----
   字数统计
+  写作记录
   应用中心 >
     应用中心首页
     随机取名

@@ -28,6 +28,7 @@ const char kMenuSimplifiedTraditional[] = "开始/编辑/简体繁体转换";
 const char kMenuPhraseKeys[] = "开始/编辑/常用语快捷键";
 const char kMenuCalculate[] = "开始/编辑/计算表达式（Ctrl+M)";
 const char kMenuStatistics[] = "开始/字数统计";
+const char kMenuRecord[] = "开始/写作记录";
 const char kMenuAppCentre[] = "开始/应用中心";
 const char kMenuAppCentreHome[] = "开始/应用中心/应用中心首页";
 const char kMenuRandomName[] = "开始/应用中心/随机取名";
@@ -106,6 +107,7 @@ std::vector<MenuItemSpec> BuildMenus() {
     b.item(kMenuCalculate);  // its caption names a key, but it carries none
     b.separator(kMenuStart);
     b.item(kMenuStatistics);
+    b.item(kMenuRecord);
     b.submenu(kMenuAppCentre);
     for (const char* id : {kMenuAppCentreHome, kMenuRandomName, kMenuRecoverDrafts, kMenuTranslate,
                            kMenuBackground, kMenuPrint})

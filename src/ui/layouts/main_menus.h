@@ -28,6 +28,7 @@ extern const char kMenuSimplifiedTraditional[];
 extern const char kMenuPhraseKeys[];
 extern const char kMenuCalculate[];
 extern const char kMenuStatistics[];
+extern const char kMenuRecord[];  // the writing record's window
 extern const char kMenuAppCentre[];
 extern const char kMenuAppCentreHome[];
 extern const char kMenuRandomName[];

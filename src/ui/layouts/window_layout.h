@@ -24,9 +24,12 @@ enum class ControlKind {
     StatusBar,
     Hyperlink,
     ListRows,
-    DateBox,   // a calendar date; its text is "yyyy-MM-dd"
-    Timer,     // non-visual; `period` holds its initial period
-    NonVisual  // dialogs, drop target, printer...
+    DateBox,      // a calendar date; its text is "yyyy-MM-dd"
+    ProgressBar,  // its chart data's first value against the goal
+    BarChart,     // a bar per day and the goal as a line
+    DayCalendar,  // days in weeks, shaded by their value
+    Timer,        // non-visual; `period` holds its initial period
+    NonVisual     // dialogs, drop target, printer...
 };
 
 // One control of a window. Texts are GBK. `parent` is empty for the window itself,

@@ -10,7 +10,8 @@ const std::vector<const WindowSpec*>& OtherWindowLayouts() {
         &PasswordWindowLayout(), &FindWindowLayout(), &ReplaceWindowLayout(), &PhraseWindowLayout(),
         &StatisticsWindowLayout(), &ScheduleWindowLayout(), &ShoppingWindowLayout(),
         &TransferWindowLayout(), &NameWindowLayout(), &TranslationWindowLayout(),
-        &ConversionWindowLayout(), &PlayerWindowLayout(), &BackgroundWindowLayout(),
+        &ConversionWindowLayout(), &PlayerWindowLayout(), &RecordWindowLayout(),
+        &BackgroundWindowLayout(),
         // The first run's windows.
         &WizardWindowLayout(), &AgreementWindowLayout()};
     return layouts;

@@ -13,9 +13,12 @@
 #include <QTabWidget>
 
 #include "ui/qt/colour_picker_button.h"
+#include "ui/qt/day_calendar.h"
 #include "ui/qt/fitting_label.h"
 #include "ui/qt/framed_tab_widget.h"
+#include "ui/qt/goal_progress_bar.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/record_bar_chart.h"
 #include "ui/qt/wrapping_check_box.h"
 
 namespace kalamo {
@@ -110,6 +113,12 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
             box->setCalendarPopup(true);
             return box;
         }
+        case ControlKind::ProgressBar:
+            return new GoalProgressBar(parent);
+        case ControlKind::BarChart:
+            return new RecordBarChart(parent);
+        case ControlKind::DayCalendar:
+            return new DayCalendar(parent);
         case ControlKind::TabPage:
         case ControlKind::Timer:
         case ControlKind::NonVisual:

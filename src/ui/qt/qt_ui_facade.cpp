@@ -19,6 +19,7 @@
 #include "base/gbk.h"
 #include "ui/qt/audio_deck.h"
 #include "ui/qt/button_colours.h"
+#include "ui/qt/chart_data_holder.h"
 #include "ui/qt/control_properties.h"
 #include "ui/qt/main_window_widget.h"
 #include "ui/qt/menu_set.h"
@@ -729,6 +730,23 @@ void QtUiFacade::wait(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(std::max(milliseconds, 0), &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+}  // namespace kalamo
+
+namespace kalamo {
+
+void QtUiFacade::setChartData(const std::string& control, const ChartData& data) {
+    const Target t = resolve(control);
+    if (auto* holder =
+            t.window ? dynamic_cast<ChartDataHolder*>(t.window->widget(t.control)) : nullptr)
+        holder->setChartData(data);
+}
+
+ChartData QtUiFacade::chartData(const std::string& control) const {
+    const Target t = resolve(control);
+    auto* holder = t.window ? dynamic_cast<ChartDataHolder*>(t.window->widget(t.control)) : nullptr;
+    return holder ? holder->chartData() : ChartData{};
 }
 
 }  // namespace kalamo

@@ -147,6 +147,8 @@ class QtUiFacade : public UiFacade {
     Colour stateBackColour(const std::string& button, ButtonState state) const override;
     Colour stateTextColour(const std::string& button, ButtonState state) const override;
     bool setPictureBytes(const std::string& control, const std::string& bytes) override;
+    void setChartData(const std::string& control, const ChartData& data) override;
+    ChartData chartData(const std::string& control) const override;
     // Waiting with the program alive.
     void wait(int milliseconds) override;
 

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# A month of history seeded into 写作记录.sqlite, then Chinese typed into a new text and saved:
+# the day's row holds the characters written (the text's header not among them) and the
+# seconds written, and the menu "开始/写作记录" shows the window with the month in it.
+# KALAMO_RECORD_PICTURE=path keeps the window's picture there too (docs/pictures).
+source "$(dirname "$0")/lib.sh"
+command -v sqlite3 >/dev/null || { echo "SKIP: no sqlite3 program"; exit 77; }
+db="$E2E_DIR/写作记录.sqlite"
+today=$(date +%F)
+{
+  echo "CREATE TABLE days(day TEXT PRIMARY KEY, chars INTEGER NOT NULL, seconds INTEGER NOT NULL);"
+  for back in $(seq 1 30); do
+    [ "$back" = 9 ] && continue  # a day without writing
+    chars=$(( (back * 397) % 2100 + 150 ))
+    echo "INSERT INTO days VALUES('$(date -d "-$back day" +%F)', $chars, $((chars * 3)));"
+  done
+} | sqlite3 "$db"
+
+start_x
+start_kalamo
+width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
+start_x_pos=$((width - 148 + 44))
+click_at "$start_x_pos" 48
+sleep 0.5
+xmodmap -e "keycode 250 = U5199" -e "keycode 251 = U4F5C"
+sleep 0.3
+xdotool key --delay 80 U5199 U4F5C U5199 U4F5C U5199 U4F5C
+sleep 2
+click_at "$start_x_pos" 48
+save_through_dialog "$E2E_DIR/chapter.txt"
+sleep 0.5
+
+row=$(sqlite3 "$db" "SELECT chars || ' ' || seconds FROM days WHERE day = '$today'")
+read -r chars seconds <<<"$row"
+[ "${chars:-}" = 6 ] || fail "today's row is '$row', not 6 characters"
+[ "${seconds:-0}" -ge 1 ] || fail "today's row holds no seconds: '$row'"
+days=$(sqlite3 "$db" "SELECT count(*) FROM days")
+[ "$days" = 30 ] || fail "the record holds $days days, not the 29 seeded and today"
+
+click_at 18 48  # the menu "开始"
+sleep 0.5
+# Not writing: 打开文件, 打开新窗口, 新建, then 字数统计 (编辑 is disabled) and 写作记录.
+xdotool key Down Down Down Down Down Return
+record=$(wait_window '^写作记录$' 10) || fail "the menu opened no record window"
+sleep 1
+import -window "$record" "$E2E_ARTIFACTS/writing-record.png" 2>/dev/null
+[ -n "${KALAMO_RECORD_PICTURE:-}" ] && cp "$E2E_ARTIFACTS/writing-record.png" "$KALAMO_RECORD_PICTURE"
+echo "PASS: today's row holds $chars characters and $seconds seconds; the window opened from the menu"
