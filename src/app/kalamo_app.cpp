@@ -373,8 +373,8 @@ void KalamoApp::routeWritingRecord() {
     on(kRecordWindow, "导出按钮", EventKind::Click, [this] { recordWindow.OnExportClicked(); });
 }
 
-std::string KalamoApp::WritingRecordPath(const ProcessPaths& paths) {
-    return paths.runDirectory() + "/" + GbkToUtf8("写作记录.sqlite");
+std::string KalamoApp::WritingRecordPath(const KeptPlaces& places) {
+    return places.dataFolder() + "/" + GbkToUtf8("写作记录.sqlite");
 }
 
 }  // namespace kalamo

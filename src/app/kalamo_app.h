@@ -90,7 +90,7 @@ class KalamoApp {
     SystemRandomSource random_;
     ToolEnvironment ownToolEnvironment_{ReadToolEnvironment()};
     PasswdAccountName account_;
-    SqliteWritingRecordStore recordStore_{WritingRecordPath(k.s.paths)};
+    SqliteWritingRecordStore recordStore_{WritingRecordPath(k.s.places)};
 
     template <class Part, class Own>
     static Part& pick(Part* given, Own& own) {
@@ -171,7 +171,7 @@ class KalamoApp {
     void routeFirstRun();
     void routeWritingRecord();
     // Where the writing record is kept: the folder of Kalamo's other kept files.
-    static std::string WritingRecordPath(const ProcessPaths& paths);
+    static std::string WritingRecordPath(const KeptPlaces& places);
     void on(const std::string& window, const std::string& control, EventKind kind,
             std::function<void()> action);
 };
