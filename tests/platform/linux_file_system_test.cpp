@@ -127,6 +127,8 @@ TEST(LinuxFileSystem, APrivateWriteIsTheOwnersAloneWhateverItReplaces) {
     EXPECT_EQ(ModeOf(folder), 0700u);
     ASSERT_TRUE(files.makeOwnerOnlyDirectories(dir.file("b/c/备份")));
     EXPECT_EQ(ModeOf(dir.file("b/c/备份")), 0700u);
+    EXPECT_EQ(ModeOf(dir.file("b/c")), 0700u);  // made on the way: private too
+    EXPECT_EQ(ModeOf(dir.file("b")), 0700u);
     ASSERT_EQ(symlink(folder.c_str(), dir.file("link").c_str()), 0);
     EXPECT_FALSE(files.makeOwnerOnlyDirectories(dir.file("link")));
 }

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <filesystem>
 #include <random>
+#include <vector>
 
 #include "base/path_text.h"
 
@@ -297,9 +298,17 @@ bool LinuxFileSystem::makeDirectories(const std::string& path) {
 
 bool LinuxFileSystem::makeOwnerOnlyDirectories(const std::string& path) {
     if (path.empty()) return false;
-    const std::string parent = ParentOf(path);
-    if (parent != path && !makeDirectories(parent)) return false;
-    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    // Folders made on the way are private too (a fresh ~/.local on the way to the data
+    // folder); folders already there keep their mode.
+    std::vector<std::string> missing;
+    for (std::string at = path; !at.empty() && !isDirectory(at);) {
+        missing.push_back(at);
+        const std::string parent = ParentOf(at);
+        if (parent == at) break;
+        at = parent;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+        if (mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) return false;
     struct stat st;
     if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
     // A folder an earlier run made with the umask's mode is narrowed; someone else's is used
