@@ -157,7 +157,7 @@ def main_window(program, pid):
     return windows[0]
 
 
-def measure_startup(launcher, program, _chapters, _keys):
+def measure_startup(launcher, program):
     proc, t0 = launcher.start(program)
     try:
         return wait_window(proc, t0) * 1000
@@ -216,7 +216,7 @@ def main():
         load_before = os.getloadavg()[0]
         for round_no in range(args.rounds + 1):
             for program in PROGRAMS:
-                figures = {"start": measure_startup(launcher, program, None, None)}
+                figures = {"start": measure_startup(launcher, program)}
                 _, _, figures["rss10"] = measure_open(launcher, program, chapters[10])
                 figures["ready50"], figures["cpu50"], figures["rss50"] = measure_open(
                     launcher, program, chapters[50])
