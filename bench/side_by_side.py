@@ -19,7 +19,7 @@ import time
 HZ = os.sysconf("SC_CLK_TCK")
 POLL = 0.01  # window polling, seconds
 QUIET_STEP = 0.05  # CPU sampling while waiting for the program to settle
-QUIET_SPAN = 0.4  # a program is quiet once it used at most one tick in this span
+QUIET_SPAN = 0.5  # a program is quiet once it used at most two ticks in this span
 TIMEOUT = 60.0
 PROGRAMS = ("floor", "featherpad", "kalamo")
 CHARS = (
@@ -127,14 +127,14 @@ def wait_window(proc, t0):
 
 def wait_quiet(proc, t0):
     """Seconds from launch until the CPU went quiet: the start of the first span of
-    QUIET_SPAN in which the process used at most one clock tick."""
+    QUIET_SPAN in which the process used at most two clock ticks (a caret blinking is less)."""
     samples = [(time.monotonic(), ticks(proc.pid))]
     while True:
         time.sleep(QUIET_STEP)
         now = (time.monotonic(), ticks(proc.pid))
         samples.append(now)
         span = [s for s in samples if s[0] >= now[0] - QUIET_SPAN]
-        if now[0] - span[0][0] >= QUIET_SPAN * 0.9 and now[1] - span[0][1] <= 1:
+        if now[0] - span[0][0] >= QUIET_SPAN * 0.9 and now[1] - span[0][1] <= 2:
             return span[0][0] - t0
         if now[0] - t0 > TIMEOUT:
             raise RuntimeError(f"{proc.args[0]} never went quiet")
@@ -183,9 +183,13 @@ def measure_key(launcher, program, chapter, keys):
     proc, t0 = launcher.start(program, path, kind="typing")
     try:
         wait_window(proc, t0)
-        wait_quiet(proc, t0)
+        try:
+            wait_quiet(proc, t0)
+        except RuntimeError:
+            pass  # settling before the keys only; a program that never settles still types
         wid = main_window(program, proc.pid)
-        subprocess.run(["xdotool", "windowactivate", "--sync", wid], capture_output=True)
+        # Without a window manager there is nothing to activate: focus the window itself.
+        subprocess.run(["xdotool", "windowfocus", "--sync", wid], capture_output=True)
         time.sleep(0.3)
         subprocess.run(["xdotool", "key", "--window", wid, "ctrl+End"], check=True)
         time.sleep(0.7)
@@ -214,13 +218,19 @@ def main():
         rows = {key: {p: [] for p in PROGRAMS} for key in
                 ("start", "rss10", "ready50", "cpu50", "rss50", "key")}
         load_before = os.getloadavg()[0]
+        failures = []
         for round_no in range(args.rounds + 1):
             for program in PROGRAMS:
-                figures = {"start": measure_startup(launcher, program)}
-                _, _, figures["rss10"] = measure_open(launcher, program, chapters[10])
-                figures["ready50"], figures["cpu50"], figures["rss50"] = measure_open(
-                    launcher, program, chapters[50])
-                figures["key"] = measure_key(launcher, program, chapters[1], args.keys)
+                try:
+                    figures = {"start": measure_startup(launcher, program)}
+                    _, _, figures["rss10"] = measure_open(launcher, program, chapters[10])
+                    figures["ready50"], figures["cpu50"], figures["rss50"] = measure_open(
+                        launcher, program, chapters[50])
+                    figures["key"] = measure_key(launcher, program, chapters[1], args.keys)
+                except RuntimeError as failure:  # one bad round is left out, not the run
+                    print(f"round {round_no}, {program}: {failure}", file=sys.stderr, flush=True)
+                    failures.append(f"round {round_no}, {program}: {failure}")
+                    continue
                 if round_no == 0:
                     continue  # the warm-up round
                 for key, value in figures.items():
@@ -228,6 +238,8 @@ def main():
             print(f"round {round_no} done", file=sys.stderr, flush=True)
         load_after = os.getloadavg()[0]
         print_table(rows, args, load_before, load_after)
+        for failure in failures:
+            print(f"left out: {failure}")
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -249,7 +261,7 @@ def print_table(rows, args, load_before, load_after):
     print("| figure | Kalamo | floor | FeatherPad | Kalamo ÷ floor | Kalamo ÷ FeatherPad |")
     print("|---|---|---|---|---|---|")
     for key, label, fmt in LABELS:
-        median = {p: statistics.median(rows[key][p]) for p in PROGRAMS}
+        median = {p: statistics.median(rows[key][p] or [0]) for p in PROGRAMS}
         cells = [fmt.format(median[p]) for p in ("kalamo", "floor", "featherpad")]
         ratios = [f"{median['kalamo'] / median[p]:.2f}" if median[p] else "—"
                   for p in ("floor", "featherpad")]
