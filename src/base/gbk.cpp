@@ -263,7 +263,7 @@ std::size_t GbkCharLength(std::string_view s, std::size_t pos) {
     return 2;
 }
 
-GbkUnit GbkUnitAt(std::string_view s, std::size_t pos) {
+GbkUnit GbkUnitAtGeneral(std::string_view s, std::size_t pos) {
     auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[pos + k]); };
     constexpr GbkUnit kStray{1, 1, Kind::Stray};
     const std::size_t left = s.size() - pos;

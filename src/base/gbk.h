@@ -27,7 +27,19 @@ struct GbkUnit {
     std::uint8_t utf16 = 1;  // code units of the character: 2 beyond the BMP, else 1
     Kind kind = Kind::Character;
 };
-GbkUnit GbkUnitAt(std::string_view bytes, std::size_t pos);
+GbkUnit GbkUnitAtGeneral(std::string_view bytes, std::size_t pos);
+// Opening a long file cuts every byte of it, twice: the common units, ASCII other than a line
+// break and a two-byte character led by 0x81-0xFD, are answered here without a call.
+inline GbkUnit GbkUnitAt(std::string_view bytes, std::size_t pos) {
+    const auto lead = static_cast<unsigned char>(bytes[pos]);
+    if (lead < 0x80 && lead != '\r' && lead != '\n') return {};
+    if (lead >= 0x81 && lead <= 0xFD && bytes.size() - pos >= 2) {
+        const auto trail = static_cast<unsigned char>(bytes[pos + 1]);
+        if ((trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFE))
+            return {2, 1, GbkUnit::Kind::Character};
+    }
+    return GbkUnitAtGeneral(bytes, pos);
+}
 
 // First code unit of the range that stands for a stray byte b (0x80-0xFF): the lone low
 // surrogate U+DC00 + b, which no typed, pasted or dropped text can hold.
