@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "stats/record_summary.h"
 #include "ui/layouts/tool_window_layouts.h"
+#include "ui/record_colours.h"
 
 namespace kalamo {
 namespace {
@@ -45,9 +46,19 @@ std::int64_t WritingRecordWindow::goal() const {
 void WritingRecordWindow::Open() {
     UiFacade& ui = k_.s.ui;
     if (!ui.isWindowVisible(kRecordWindow)) ui.centreWindow(kRecordWindow);
+    applyTheme();
     refresh(true);
     ui.setText(In("目标输入"), std::to_string(goal()));
     ui.showWindow(kRecordWindow);
+}
+
+// The ground of the theme chosen in the settings panel, with texts that read on it.
+void WritingRecordWindow::applyTheme() {
+    UiFacade& ui = k_.s.ui;
+    const RecordColours colours = RecordColoursOn(ui.pickerColour("颜色"));
+    ui.setWindowBackground(kRecordWindow, colours.ground);
+    for (const char* label : {"今日", "目标标签", "连续", "累计", "近30天", "年历"})
+        ui.setTextColour(In(label), colours.ink);
 }
 
 void WritingRecordWindow::refresh(bool sayFailure) {

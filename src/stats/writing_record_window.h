@@ -33,6 +33,7 @@ class WritingRecordWindow {
     std::int64_t goal() const;
 
   private:
+    void applyTheme();
     // A record that cannot be read is said when asked for, not on every refresh.
     void refresh(bool sayFailure);
     std::optional<std::string> csv();

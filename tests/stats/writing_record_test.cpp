@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "app/app_fixture.h"
+#include "appearance/theme_table.h"
 #include "base/gbk.h"
 #include "platform/linux/sqlite_writing_record_store.h"
+#include "ui/colour_contrast.h"
 #include "ui/layouts/main_menus.h"
 #include "ui/layouts/tool_window_layouts.h"
 #include "ui/layouts/window_layout.h"
+#include "ui/record_colours.h"
 
 namespace kalamo::test {
 namespace {
@@ -206,6 +209,38 @@ TEST(WritingRecordWindow, ShowsTodayTheStreaksAndTheDaysAgainstTheGoal) {
     t.type("四五");
     t.seconds(WritingRecord::kFlushSeconds);
     EXPECT_EQ(t.ui.text(In("今日")), "今天已写 5 字，2 分钟");
+}
+
+// Under every theme the window takes the theme's ground; its texts read on it (4.5:1) and the
+// bars, the goal line and the calendar's strongest shade stand out from it (3:1).
+TEST(WritingRecordWindow, FollowsEachThemeAndStaysReadable) {
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        SCOPED_TRACE(theme);
+        RecordRun t;
+        t.k.points = 1000;
+        t.ui.setListIndex("按钮类型", theme);
+        t.ui.fire({kMainWindow, "按钮类型", EventKind::ListChosen});
+        t.ui.chooseMenu(kMenuRecord);
+        const Colour ground = t.ui.windowBackground(kRecordWindow);
+        EXPECT_EQ(ground, kThemes[theme].background);
+        for (const char* label : {"今日", "目标标签", "连续", "累计", "近30天", "年历"}) {
+            SCOPED_TRACE(label);
+            EXPECT_GE(ContrastRatio(t.ui.textColourOf(In(label)), ground), 4.5);
+        }
+        const RecordColours c = RecordColoursOn(ground);
+        EXPECT_EQ(c.ink, t.ui.textColourOf(In("近30天"))) << "the chart's labels in the ink";
+        EXPECT_GE(ContrastRatio(c.ink, ground), 4.5);
+        for (Colour mark : {c.bar, c.goal, c.shades.back()})
+            EXPECT_GE(ContrastRatio(mark, ground), 3.0);
+        // Each step toward the goal is a shade stronger than the one before.
+        for (std::size_t i = 1; i < c.shades.size(); ++i)
+            EXPECT_GT(ContrastRatio(c.shades[i], ground), ContrastRatio(c.shades[i - 1], ground));
+        // Reopened after the theme changed, the window follows.
+        t.ui.setListIndex("按钮类型", (theme + 1) % kThemeCount);
+        t.ui.fire({kMainWindow, "按钮类型", EventKind::ListChosen});
+        t.ui.chooseMenu(kMenuRecord);
+        EXPECT_EQ(t.ui.windowBackground(kRecordWindow), t.ui.pickerColour("颜色"));
+    }
 }
 
 TEST(WritingRecordWindow, ExportWritesTheCsvWhereTheWriterChose) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ui/qt/qt_text.h"
+#include "ui/record_colours.h"
 
 namespace kalamo {
 namespace {
@@ -12,16 +13,13 @@ namespace {
 constexpr int kTop = 16;   // room for the months' names
 constexpr int kLeft = 22;  // room for the weekdays' names
 
-// Nothing written, under half the goal, under the goal, the goal, twice the goal.
-QColor Shade(qint64 value, qint64 goal) {
-    static const QColor kShades[] = {QColor(225, 228, 232), QColor(155, 199, 246),
-                                     QColor(90, 160, 240), QColor(30, 110, 220),
-                                     QColor(10, 60, 150)};
-    if (value <= 0) return kShades[0];
+// How far a day went: nothing, under half the goal, under the goal, the goal, twice the goal.
+int Step(qint64 value, qint64 goal) {
+    if (value <= 0) return 0;
     const qint64 g = std::max<qint64>(goal, 1);
-    if (value * 2 < g) return kShades[1];
-    if (value < g) return kShades[2];
-    return value < 2 * g ? kShades[3] : kShades[4];
+    if (value * 2 < g) return 1;
+    if (value < g) return 2;
+    return value < 2 * g ? 3 : 4;
 }
 
 }  // namespace
@@ -30,7 +28,8 @@ void DayCalendar::paintEvent(QPaintEvent*) {
     const ChartData& d = chartData();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = palette().color(QPalette::WindowText);
+    const RecordColours colours = RecordColoursOn(ColourOf(palette().color(QPalette::Window)));
+    const QColor ink = QColorOf(colours.ink);
     p.setPen(ink);
     QFont small = font();
     small.setPixelSize(10);
@@ -61,7 +60,7 @@ void DayCalendar::paintEvent(QPaintEvent*) {
                        QStringLiteral("%1月").arg(day.month()));
         }
         p.setPen(Qt::NoPen);
-        p.setBrush(Shade(d.values[i], d.goal));
+        p.setBrush(QColorOf(colours.shades[static_cast<std::size_t>(Step(d.values[i], d.goal))]));
         p.drawRoundedRect(QRectF(x + 1, y + 1, cell - 2, cell - 2), 2, 2);
     }
 }

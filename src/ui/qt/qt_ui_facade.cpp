@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "base/gbk.h"
+#include "ui/colour_contrast.h"
 #include "ui/qt/audio_deck.h"
 #include "ui/qt/button_colours.h"
 #include "ui/qt/chart_data_holder.h"
@@ -479,7 +480,7 @@ void QtUiFacade::setWindowBackground(const std::string& name, Colour colour) {
     const QColor ground = QColorOf(colour);
     QPalette palette = w->palette();
     palette.setColor(QPalette::Window, ground);
-    palette.setColor(QPalette::WindowText, ground.lightnessF() < 0.5 ? Qt::white : Qt::black);
+    palette.setColor(QPalette::WindowText, QColorOf(ReadableInk(colour, Rgb(0, 0, 0))));
     w->setPalette(palette);
     w->setAutoFillBackground(true);
 }

@@ -10,13 +10,10 @@
 #include <algorithm>
 
 #include "ui/qt/qt_text.h"
+#include "ui/record_colours.h"
 
 namespace kalamo {
 namespace {
-
-// Bars in a mid blue and the goal in a deep orange read on light and dark grounds alike.
-const QColor kBar(52, 120, 246);
-const QColor kGoal(230, 81, 0);
 
 // "12/13" for "2026-12-13".
 QString ShortDay(const std::string& day) {
@@ -32,15 +29,22 @@ RecordBarChart::RecordBarChart(QWidget* parent) : QChartView(parent) {
     showChartData();
 }
 
+void RecordBarChart::changeEvent(QEvent* event) {
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) showChartData();
+}
+
 void RecordBarChart::showChartData() {
     const ChartData& d = chartData();
     auto* chart = new QChart;
     chart->legend()->hide();
-    chart->setBackgroundBrush(palette().window());
+    const RecordColours colours = RecordColoursOn(ColourOf(palette().color(QPalette::Window)));
+    const QColor bar = QColorOf(colours.bar), ink = QColorOf(colours.ink);
+    chart->setBackgroundBrush(QColorOf(colours.ground));
     chart->setMargins(QMargins(4, 4, 4, 4));
     auto* bars = new QBarSet(QString());
-    bars->setColor(kBar);
-    bars->setBorderColor(kBar);
+    bars->setColor(bar);
+    bars->setBorderColor(bar);
     qint64 top = std::max<qint64>(d.goal, 1);
     for (std::size_t i = 0; i < d.values.size(); ++i) {
         *bars << static_cast<qreal>(d.values[i]);
@@ -50,13 +54,17 @@ void RecordBarChart::showChartData() {
     series->append(bars);
     series->setBarWidth(0.7);
     chart->addSeries(series);
+    // The goal runs over a band of the ground, so that it shows on bars of its own colour.
+    auto* halo = new QLineSeries;
+    halo->setPen(QPen(QColorOf(colours.ground), 6));
     auto* goal = new QLineSeries;
-    goal->setPen(QPen(kGoal, 2, Qt::DashLine));
-    goal->append(0, static_cast<qreal>(d.goal));
-    goal->append(1, static_cast<qreal>(d.goal));
-    chart->addSeries(goal);
+    goal->setPen(QPen(QColorOf(colours.goal), 2, Qt::DashLine));
+    for (QLineSeries* line : {halo, goal}) {
+        line->append(0, static_cast<qreal>(d.goal));
+        line->append(1, static_cast<qreal>(d.goal));
+        chart->addSeries(line);
+    }
 
-    const QColor ink = palette().color(QPalette::WindowText);
     // Bars stand at 0, 1, 2...; every fifth one counted back from today is named, so that the
     // names have room to be read.
     const int count = static_cast<int>(d.values.size());
@@ -85,8 +93,10 @@ void RecordBarChart::showChartData() {
     across->setRange(0, 1);
     across->setVisible(false);
     chart->addAxis(across, Qt::AlignTop);
-    goal->attachAxis(across);
-    goal->attachAxis(y);
+    for (QLineSeries* line : {halo, goal}) {
+        line->attachAxis(across);
+        line->attachAxis(y);
+    }
 
     QChart* old = this->chart();
     setChart(chart);

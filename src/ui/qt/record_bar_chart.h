@@ -14,6 +14,8 @@ class RecordBarChart : public QChartView, public ChartDataHolder {
 
   protected:
     void showChartData() override;
+    // A new theme redraws the chart in its colours.
+    void changeEvent(QEvent* event) override;
 };
 
 }  // namespace kalamo
