@@ -1,5 +1,7 @@
 #include "core/settings_store.h"
 
+#include <optional>
+
 #include "base/ini_text.h"
 #include "base/number_text.h"
 #include "base/path_text.h"
@@ -27,18 +29,47 @@ std::string SettingsStore::workingIniPath() const {
 }
 
 std::string SettingsStore::readSetting(const std::string& section, const std::string& key) const {
+    if (IniText::Lookup(pendingKeys_, section, key) == "1")
+        return IniText::Lookup(pendingText_, section, key);
     return IniFile(files_, runIniPath(), iniCache_).read(section, key);
 }
 
 bool SettingsStore::writeSetting(const std::string& section, const std::string& key,
                                  const std::string& value) {
+    if (batchDepth_ > 0) {
+        std::optional<std::string> text = IniText::Update(pendingText_, section, key, value);
+        if (!text) return false;
+        pendingText_ = std::move(*text);
+        pendingKeys_ = IniText::Update(pendingKeys_, section, key, "1").value_or(pendingKeys_);
+        pending_.push_back({section, key, value});
+        return true;
+    }
     return writeLocked(runIniPath(), [&] { return writeSettingHoldingLock(section, key, value); });
+}
+
+void SettingsStore::beginBatch() {
+    ++batchDepth_;
+}
+
+bool SettingsStore::endBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || pending_.empty()) return true;
+    return writeLocked(runIniPath(), [&] { return writeChangesHoldingLock({}); });
 }
 
 bool SettingsStore::writeSettingHoldingLock(const std::string& section, const std::string& key,
                                             const std::string& value) {
+    return writeChangesHoldingLock({{section, key, value}});
+}
+
+// The kept keys go first, so a later write of the same key wins as it would have unbatched.
+bool SettingsStore::writeChangesHoldingLock(std::vector<IniFile::Change> changes) {
+    changes.insert(changes.begin(), pending_.begin(), pending_.end());
+    pending_.clear();
+    pendingText_.clear();
+    pendingKeys_.clear();
+    if (changes.empty()) return true;
     giveBackWrite(runIniPath());
-    const bool written = IniFile(files_, runIniPath()).writeHoldingLock(section, key, value);
+    const bool written = IniFile(files_, runIniPath()).writeAllHoldingLock(changes);
     iniCache_.forget(IniText::CleanPath(runIniPath()));
     return written;
 }

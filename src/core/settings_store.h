@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
+#include "platform/ini_file.h"
 #include "platform/ini_text_cache.h"
 #include "platform/kept_places.h"
 #include "platform/machine_store.h"
@@ -25,6 +27,11 @@ class SettingsStore {
 
     std::string readSetting(const std::string& section, const std::string& key) const;
     bool writeSetting(const std::string& section, const std::string& key, const std::string& value);
+    // Between these, writeSetting keeps its keys (reads see them) and says true; the
+    // outermost end writes them all, in order, in one locked read-modify-write of the file.
+    // A writeSettingHoldingLock in between writes the kept keys first.
+    void beginBatch();
+    bool endBatch();
     // The same write for a caller already holding the lock of the file's folder.
     bool writeSettingHoldingLock(const std::string& section, const std::string& key,
                                  const std::string& value);
@@ -52,6 +59,7 @@ class SettingsStore {
 
   private:
     bool writeLocked(const std::string& path, const std::function<bool()>& write);
+    bool writeChangesHoldingLock(std::vector<IniFile::Change> changes);
     void giveBackWrite(const std::string& path);
 
     const KeptPlaces& places_;
@@ -59,6 +67,12 @@ class SettingsStore {
     FileSystem& files_;
     // setting.ini read once while it stays the same file: start-up reads many keys of it.
     mutable IniTextCache iniCache_;
+    int batchDepth_ = 0;
+    std::vector<IniFile::Change> pending_;
+    // The kept keys as setting.ini text, and the same keys each set to "1", so that a read
+    // matches names as the file does and tells a key kept as "" from one not kept.
+    std::string pendingText_;
+    std::string pendingKeys_;
 };
 
 }  // namespace kalamo

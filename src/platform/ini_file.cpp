@@ -33,14 +33,26 @@ bool IniFile::write(std::string_view section, std::string_view key, std::string_
 
 bool IniFile::writeHoldingLock(std::string_view section, std::string_view key,
                                std::string_view value) {
+    return writeAllHoldingLock({{std::string(section), std::string(key), std::string(value)}});
+}
+
+bool IniFile::writeAllHoldingLock(const std::vector<Change>& changes) {
     std::string path = IniText::CleanPath(path_);
     if (path.empty()) return false;
+    if (changes.empty()) return true;
     std::optional<std::string> content = files_.readAll(path);
     // Only a file that is not there may be started afresh; one we cannot read is kept.
     if (!content && files_.exists(path)) return false;
-    std::optional<std::string> updated = IniText::Update(content.value_or(""), section, key, value);
-    if (!updated) return false;
-    return (content && *updated == *content) || files_.writeAtomic(path, *updated);
+    std::string updated = content.value_or("");
+    bool allApplied = true;
+    for (const Change& change : changes) {
+        std::optional<std::string> next =
+            IniText::Update(updated, change.section, change.key, change.value);
+        if (next) updated = std::move(*next);
+        allApplied = allApplied && next.has_value();
+    }
+    const bool same = content ? updated == *content : !allApplied && updated.empty();
+    return (same || files_.writeAtomic(path, updated)) && allApplied;
 }
 
 }  // namespace kalamo

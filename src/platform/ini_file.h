@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_system.h"
 #include "platform/ini_text_cache.h"
@@ -14,6 +15,12 @@ namespace kalamo {
 // concurrent programs never lose each other's keys.
 class IniFile {
   public:
+    struct Change {
+        std::string section;
+        std::string key;
+        std::string value;
+    };
+
     IniFile(FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
     // Reads through `cache`, which must outlive this object.
     IniFile(FileSystem& files, std::string path, IniTextCache& cache)
@@ -29,6 +36,9 @@ class IniFile {
     // The same write for a caller that already holds the lock on the file's folder, so that
     // a read and the write depending on it are one step for other programs.
     bool writeHoldingLock(std::string_view section, std::string_view key, std::string_view value);
+    // Several keys in one read and one replace of the file, applied in order. A change whose
+    // names cannot be written is left out and makes the result false; the others are written.
+    bool writeAllHoldingLock(const std::vector<Change>& changes);
 
   private:
     std::string lookup(std::string_view section, std::string_view key, IniLookup how) const;

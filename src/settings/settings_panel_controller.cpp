@@ -17,8 +17,10 @@ void SettingsPanelController::writeFlag(const char* section, const char* key, co
     k_.s.settings.writeSetting(section, key, k_.s.ui.isChecked(box) ? "真" : "假");
 }
 
+// Its dozen keys reach setting.ini in one write: each write rewrites the whole file.
 void SettingsPanelController::ApplyAndSaveSettings() {
     UiFacade& ui = k_.s.ui;
+    k_.s.settings.beginBatch();
     appearance_.ShowTip();
     appearance_.ApplyTopImage();
     appearance_.ApplyTextColour();
@@ -35,6 +37,7 @@ void SettingsPanelController::ApplyAndSaveSettings() {
     showTaskPage(ui.isChecked("积分系统"));
     if (k_.pictureBackgroundOn) appearance_.ApplyEditorBackground();
     layout_.layOut();
+    k_.s.settings.endBatch();
 }
 
 // The colour, the boxes, the status bar (laid out at once, since the editor's height

@@ -138,6 +138,73 @@ TEST_F(SettingsStoreTest, ConcurrentCopiesLoseNothing) {
     EXPECT_EQ(FilesIn(run.path()), std::vector<std::string>{"setting.ini"});
 }
 
+// A batch is written at its outermost end, on top of what another copy wrote meanwhile; its
+// reads see its own keys, matched as the file matches them.
+TEST_F(SettingsStoreTest, BatchWritesEveryKeyInOrderOverAnotherWriter) {
+    const std::string ini = run.file("setting.ini");
+    Spit(ini, "[其他]\na=1\n[s]\nk2=old\n");
+    SettingsStore other{places, machine, files};
+    store.beginBatch();
+    EXPECT_TRUE(store.writeSetting("s", "k1", "1"));
+    store.beginBatch();
+    store.writeSetting("s", "k2", "");
+    store.writeSetting("S", " K1", "3");
+    EXPECT_TRUE(store.endBatch());
+    EXPECT_EQ(store.readSetting("s", "k1"), "3");
+    EXPECT_EQ(store.readSetting("s", "K2"), "");
+    EXPECT_EQ(store.readSetting("其他", "a"), "1");
+    EXPECT_EQ(Slurp(ini), "[其他]\na=1\n[s]\nk2=old\n");
+    EXPECT_TRUE(other.writeSetting("s", "mine", "x"));
+    EXPECT_TRUE(store.endBatch());
+    EXPECT_EQ(Slurp(ini), "[其他]\na=1\n[s]\nk2=\nmine=x\nk1=3\n");
+    EXPECT_EQ(store.readSetting("s", "k2"), "");
+    // A write by a caller holding the lock takes the kept keys with it, before its own.
+    store.beginBatch();
+    store.writeSetting("s", "k3", "kept");
+    store.writeSetting("s", "k4", "kept");
+    files.withFolderLock(run.path(), [&] { store.writeSettingHoldingLock("s", "k4", "own"); });
+    EXPECT_EQ(IniText::Lookup(Slurp(ini), "s", "k3"), "kept");
+    EXPECT_EQ(IniText::Lookup(Slurp(ini), "s", "k4"), "own");
+    EXPECT_TRUE(store.endBatch());
+    EXPECT_EQ(store.readSetting("s", "k4"), "own");
+}
+
+TEST_F(SettingsStoreTest, ConcurrentBatchesLoseNothing) {
+    constexpr int kBatches = 60, kKeys = 5;
+    const char* const prefixes[] = {"甲", "乙", "丙", "丁"};
+    pid_t children[4];
+    for (int copy = 0; copy < 4; ++copy) {
+        children[copy] = fork();
+        ASSERT_GE(children[copy], 0);
+        if (children[copy] == 0) {
+            SettingsStore mine{places, machine, files};
+            for (int b = 0; b < kBatches; ++b) {
+                mine.beginBatch();
+                for (int k = 0; k < kKeys; ++k)
+                    mine.writeSetting("软件设置", prefixes[copy] + std::to_string(b * kKeys + k),
+                                      std::to_string(k));
+                if (!mine.endBatch()) _exit(1);
+            }
+            _exit(0);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::string file = Slurp(run.file("setting.ini"));
+    int missing = 0;
+    for (int i = 0; i < kBatches * kKeys; ++i) {
+        for (const char* prefix : prefixes) {
+            if (IniText::Lookup(file, "软件设置", prefix + std::to_string(i)) !=
+                std::to_string(i % kKeys))
+                ++missing;
+        }
+    }
+    EXPECT_EQ(missing, 0);
+}
+
 TEST_F(SettingsStoreTest, PointsComeBackWholeWhateverTheirBytes) {
     std::vector<std::string> values = {"",
                                        "0",
