@@ -12,10 +12,12 @@ shots=$(mktemp -d /tmp/kalamo-screenshots-XXXXXX)
 trap 'rm -rf "$shots"' EXIT
 for script in first_run_wizard background_picture themes writing_record daily_points; do
   echo "running $script"
-  bash "$repo/tests/e2e/test_$script.sh" "$build/kalamo" "$shots" >/dev/null
+  bash "$repo/tests/e2e/test_$script.sh" "$build/kalamo" "$shots" >/dev/null ||
+    echo "test_$script.sh did not pass; its pictures may be missing" >&2
 done
 copy() { [ -f "$shots/$1" ] && cp "$shots/$1" "$pictures/$2" && echo "docs/pictures/$2"; }
-for name in first-run-wizard agreement-window first-run-sequence background-picture writing-record; do
+copy background-picture-window.png background-picture.png || echo "no background picture" >&2
+for name in first-run-wizard agreement-window first-run-sequence writing-record; do
   copy "$name.png" "$name.png" || echo "no $name.png was made" >&2
 done
 for theme in 0 1 2 3 4; do copy "theme-$theme-window.png" "theme-$theme.png" || true; done
