@@ -34,6 +34,9 @@ KalamoApp::KalamoApp(Kalamo& kalamo, PartOverrides overrides) : k(kalamo), o_(ov
 }
 
 void KalamoApp::onCreated() {
+    // The run marker's folder lies in the data folder: made first, that folder would take the
+    // umask's mode instead of being private. Start-up prepares again and reports a failure.
+    k.s.places.prepare();
     recovery.NoteRunning();
     startUp.RunStartUp();
 }

@@ -1,6 +1,7 @@
 #include "tools/default_editor.h"
 
 #include <optional>
+#include <vector>
 
 namespace kalamo {
 namespace {
@@ -107,13 +108,23 @@ void DefaultEditor::inform(const std::string& text) {
     k_.s.ui.showMessage({text, "信息：", MessageButtons::Ok, MessageIcon::Information});
 }
 
-void DefaultEditor::ReplaceSystemEditor() {
-    FileSystem& files = k_.s.files;
-    const std::string previous = queryDefault();
-    if (!previous.empty() && previous != kDesktopFile) {
-        files.makeDirectories(env_.dataHome + "/kalamo");
-        files.writeAtomic(rememberedPath(), previous + "\n");
+// The package's entry starts this very copy only when it lies beside the copy's prefix
+// (<prefix>/bin/kalamo, <prefix>/share/applications), or when this copy is the installed one
+// and the entry lies in the system's data folders; a portable copy keeps its own entry.
+bool DefaultEditor::hasInstalledEntry() const {
+    const std::string run = k_.s.paths.runDirectory();
+    const std::size_t slash = run.find_last_of('/');
+    std::vector<std::string> folders;
+    if (slash != std::string::npos) folders.push_back(run.substr(0, slash) + "/share");
+    if (k_.s.places.mode() == KeepingMode::Installed)
+        folders.insert(folders.end(), env_.dataDirs.begin(), env_.dataDirs.end());
+    for (const std::string& folder : folders) {
+        if (k_.s.files.isPlainFile(folder + "/applications/" + kInstalledEntry)) return true;
     }
+    return false;
+}
+
+bool DefaultEditor::writeOwnEntry() {
     // Started by a file manager, a portable copy would otherwise look for its settings and
     // points in whatever folder the file manager runs in.
     const std::string exec = QuotedExec(k_.s.paths.executablePath());
@@ -122,10 +133,21 @@ void DefaultEditor::ReplaceSystemEditor() {
                               " %f\nPath=" + DesktopString(folder) +
                               "\nMimeType=text/plain;\nTerminal=false\n";
     const std::string apps = env_.dataHome + "/applications";
-    const bool done = !exec.empty() && folder.find_first_of("\r\n") == std::string::npos &&
-                      files.makeDirectories(apps) &&
-                      files.writeAtomic(apps + "/" + kDesktopFile, entry) &&
-                      setDefault(kDesktopFile);
+    return !exec.empty() && folder.find_first_of("\r\n") == std::string::npos &&
+           k_.s.files.makeDirectories(apps) &&
+           k_.s.files.writeAtomic(apps + "/" + kDesktopFile, entry);
+}
+
+void DefaultEditor::ReplaceSystemEditor() {
+    FileSystem& files = k_.s.files;
+    const std::string previous = queryDefault();
+    if (!previous.empty() && previous != kDesktopFile && previous != kInstalledEntry) {
+        files.makeDirectories(env_.dataHome + "/kalamo");
+        files.writeAtomic(rememberedPath(), previous + "\n");
+    }
+    const bool installed = hasInstalledEntry();
+    const bool done =
+        (installed || writeOwnEntry()) && setDefault(installed ? kInstalledEntry : kDesktopFile);
     if (!done) {
         inform(
             "没能把本程序设为默认文本编辑器（需要 xdg-mime）。请在打开方式中将txt文件指向本软件。");
@@ -152,8 +174,9 @@ void DefaultEditor::RestoreSystemEditor() {
 namespace kalamo {
 
 // Nothing was recorded (no default before, or the record is lost): taking Kalamo's own lines
-// out of the user's lists, and its entry out of the user's applications, which xdg-mime
-// would otherwise still pick as the first handler it finds, gives the system's choice back.
+// (either entry) out of the user's lists, and its own entry out of the user's applications, which
+// xdg-mime would otherwise still pick as the first handler it finds, gives the system's choice
+// back.
 void DefaultEditor::forgetOwnAssociation() {
     FileSystem& files = k_.s.files;
     const std::string entry = env_.dataHome + "/applications/" + kDesktopFile;
@@ -161,8 +184,10 @@ void DefaultEditor::forgetOwnAssociation() {
     for (const std::string& path :
          {env_.configHome + "/mimeapps.list", env_.dataHome + "/applications/mimeapps.list"}) {
         const std::optional<std::string> list = files.readAll(path);
-        const std::optional<std::string> updated =
-            list ? WithoutTextEntry(*list, kDesktopFile) : std::nullopt;
+        if (!list) continue;
+        std::optional<std::string> updated = WithoutTextEntry(*list, kDesktopFile);
+        if (auto also = WithoutTextEntry(updated ? *updated : *list, kInstalledEntry))
+            updated = also;
         if (!updated) continue;
         found = true;
         if (!files.writeAtomic(path, *updated)) failed = true;

@@ -2,10 +2,9 @@
 # The Debian package: CPack makes it with computed dependencies; its desktop entry and its
 # AppStream metadata pass their validators and agree with each other, the icon and the version;
 # unpacked into a throw-away root it starts as an ordinary user (root ignores permissions),
-# from the home folder as a file manager starts it, and meets the first-run wizard.
-# With KALAMO_INSTALLED_MODE=1 it also checks that the installed copy keeps its files in the
-# user's folders: the wizard done once, the second start goes straight to the main window, and
-# the typed text lands in ~/.local/share/kalamo/备份/.
+# from the home folder as a file manager starts it, and meets the first-run wizard. It keeps its
+# files in the user's folders, never in its install folder: the wizard done once, the second
+# start goes straight to the main window, and the typed text lands in ~/.local/share/kalamo/备份/.
 if [ "$(id -u)" != 0 ]; then
   echo "SKIP: only root can start the installed program as another user (nobody)"
   exit 77
@@ -111,15 +110,6 @@ MAIN_WID=$WIZARD
 sleep 0.5
 import -window "$WIZARD" "$E2E_ARTIFACTS/installed-first-start.png" 2>/dev/null || true
 
-if [ "${KALAMO_INSTALLED_MODE:-0}" != 1 ]; then
-  end_installed
-  written=$(find "$root" -newer "$T/before" | tr '\n' ' ')
-  [ -z "$written" ] || fail "the installed copy wrote into its install folder: $written"
-  echo "after the first start the home holds: $(leftovers)"
-  echo "PASS: package built, validated, consistent; the installed copy starts as an ordinary user"
-  exit 0
-fi
-
 # click_in WINDOW X Y
 click_in() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
@@ -167,4 +157,6 @@ MAIN_WID=$(wait_window '^Kalamo7' 20) || fail "a double-clicked file shows no ma
 sleep 1
 dialog=$(wait_dialog 2) && fail "a double-clicked file meets a question: $(xdotool getwindowname "$dialog")"
 end_installed
-echo "PASS: the installed copy keeps its settings and backups in the user's folders"
+written=$(find "$root" -newer "$T/before" | tr '\n' ' ')
+[ -z "$written" ] || fail "the installed copy wrote into its install folder: $written"
+echo "PASS: package built, validated, consistent; the installed copy keeps its settings and backups in the user's folders"

@@ -147,5 +147,54 @@ TEST(DefaultEditor, RestoreWithNothingRememberedUndoesOurOwnAssociation) {
     EXPECT_NE(after.find("image/png=kalamo.desktop;\n"), std::string::npos) << after;
 }
 
+// The package's entry is used only when it starts this copy: beside the copy's own prefix, or
+// in the system's data folders for the installed copy. Otherwise Kalamo writes its own entry.
+TEST(DefaultEditor, UsesThePackagesEntryOnlyWhenItStartsThisCopy) {
+    struct Case {
+        const char* name;
+        KeepingMode mode;
+        const char* runFolder;  // under the test's folder
+        const char* entryAt;    // where org.kalamo.Kalamo.desktop lies; null: nowhere
+        const char* chosen;
+    } cases[] = {
+        {"portable, no package", KeepingMode::Portable, "build", nullptr, "kalamo.desktop"},
+        {"portable beside a package elsewhere", KeepingMode::Portable, "build", "system",
+         "kalamo.desktop"},
+        {"installed, entry in the data dirs", KeepingMode::Installed, "usr/bin", "system",
+         "org.kalamo.Kalamo.desktop"},
+        {"entry beside its prefix", KeepingMode::Portable, "opt/k/bin", "opt/k/share",
+         "org.kalamo.Kalamo.desktop"},
+        {"installed with no entry", KeepingMode::Installed, "usr/bin", nullptr, "kalamo.desktop"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestKalamo t(c.mode);
+        ScopedXdgHome home(t.dir);
+        ToolEnvironment env;
+        env.dataHome = t.dir.file("data");
+        env.configHome = t.dir.file("config");
+        env.dataDirs = {t.dir.file("empty"), t.dir.file("system")};
+        t.paths.run = t.dir.file(c.runFolder);
+        t.paths.exe = t.paths.run + "/kalamo";
+        t.files.makeDirectories(t.paths.run);
+        t.files.makeDirectories(env.configHome);
+        if (c.entryAt) {
+            const std::string apps = t.dir.file(std::string(c.entryAt) + "/applications");
+            t.files.makeDirectories(apps);
+            Spit(apps + "/org.kalamo.Kalamo.desktop",
+                 "[Desktop Entry]\nType=Application\nName=Kalamo\nExec=kalamo %f\n"
+                 "MimeType=text/plain;\n");
+        }
+        ASSERT_EQ(t.places.mode(), c.mode);
+        DefaultEditor(t.k, env).ReplaceSystemEditor();
+        const std::string list = Slurp(env.configHome + "/mimeapps.list");
+        EXPECT_NE(list.find(std::string("text/plain=") + c.chosen), std::string::npos) << list;
+        const bool own = std::string(c.chosen) == DefaultEditor::kDesktopFile;
+        EXPECT_EQ(t.files.isPlainFile(env.dataHome + "/applications/kalamo.desktop"), own);
+        ASSERT_EQ(t.ui.messages().size(), 1u);
+        EXPECT_EQ(t.ui.messages()[0].box.text.rfind("已将本程序设置为系统默认文本编辑器。", 0), 0u);
+    }
+}
+
 }  // namespace
 }  // namespace kalamo::test

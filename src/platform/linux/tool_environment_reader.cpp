@@ -30,6 +30,14 @@ ToolEnvironment ReadToolEnvironment() {
     std::string config = Env("XDG_CONFIG_HOME", "");
     if (config.empty() || config.front() != '/') config = Env("HOME", "/tmp") + "/.config";
     e.configHome = config;
+    const std::string dirs = Env("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+    for (std::size_t from = 0; from <= dirs.size();) {
+        std::size_t colon = dirs.find(':', from);
+        if (colon == std::string::npos) colon = dirs.size();
+        const std::string dir = dirs.substr(from, colon - from);
+        if (!dir.empty() && dir.front() == '/') e.dataDirs.push_back(dir);
+        from = colon + 1;
+    }
     return e;
 }
 
