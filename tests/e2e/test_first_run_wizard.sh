@@ -51,7 +51,7 @@ sleep 1
 size=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {print $2}')
 [ "$size" = "1119x838" ] || fail "the main window is $size"
 shot "after-first-run"
-settings=$(iconv -f GB18030 -t UTF-8 "$E2E_DIR/setting.ini" | tr -d '\r')
+settings=$(iconv -c -f GB18030 -t UTF-8 "$E2E_DIR/setting.ini" | tr -d '\r')
 grep -qx 'first=真' <<<"$settings" || fail "first is not 真: $settings"
 grep -qx '新手1=真' <<<"$settings" || fail "the agreement was not recorded: $settings"
 grep -qx "dizhi=$E2E_DIR" "$XDG_CONFIG_HOME/kalamo/machine.ini" ||

@@ -44,7 +44,7 @@ sleep 1
 
 config=$home/.config/kalamo
 data=$home/.local/share/kalamo
-settings=$(iconv -f GB18030 -t UTF-8 "$config/setting.ini" 2>/dev/null | tr -d '\r')
+settings=$(iconv -c -f GB18030 -t UTF-8 "$config/setting.ini" 2>/dev/null | tr -d '\r')
 grep -qx 'first=真' <<<"$settings" || fail "no first=真 in $config/setting.ini: $settings"
 grep -qx "dizhi=$config" "$config/machine.ini" || fail "dizhi: $(cat "$config/machine.ini")"
 for folder in "$home/.config" "$config" "$home/.local" "$home/.local/share" "$data"; do

@@ -129,7 +129,7 @@ config=$home/.config/kalamo
 data=$home/.local/share/kalamo
 echo "after the wizard the home holds: $(leftovers)"
 [ -f "$config/setting.ini" ] || fail "no setting.ini in ~/.config/kalamo; the home holds: $(leftovers)"
-iconv -f GB18030 -t UTF-8 "$config/setting.ini" | tr -d '\r' | grep -qx 'first=真' ||
+iconv -c -f GB18030 -t UTF-8 "$config/setting.ini" | tr -d '\r' | grep -qx 'first=真' ||
   fail "the wizard's end is not stored in ~/.config/kalamo/setting.ini"
 [ ! -e "$home/setting.ini" ] || fail "a second setting.ini in the working folder"
 

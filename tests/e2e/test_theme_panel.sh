@@ -13,7 +13,7 @@ pixel() {
   convert "$E2E_DIR/window.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6
 }
 stored() {
-  iconv -f GB18030 -t UTF-8 "$E2E_DIR/setting.ini" | tr -d '\r' | grep "^$1=" | cut -d= -f2
+  iconv -c -f GB18030 -t UTF-8 "$E2E_DIR/setting.ini" | tr -d '\r' | grep "^$1=" | cut -d= -f2
 }
 # choose_entry X Y STEPS: opens the list at that place and moves STEPS entries down.
 choose_entry() {

@@ -86,7 +86,7 @@ for _ in $(seq 1 20); do [ -f "$transfer_file" ] || break; sleep 0.1; done
 [ -f "$transfer_file" ] && fail "the receiver left the transfer file"
 sleep 1.5
 shot "transfer-done"
-iconv -f GB18030 -t UTF-8 "$E2E_DIR/setting.ini" | tr -d '\r' | grep -q '^新手3=真$' \
+iconv -c -f GB18030 -t UTF-8 "$E2E_DIR/setting.ini" | tr -d '\r' | grep -q '^新手3=真$' \
   || fail "the sender's poll did not report the transfer complete"
 
 bring "$RECEIVER_WID"

@@ -8,7 +8,7 @@ SECOND_PID=""
 trap '[ -n "$SECOND_PID" ] && kill "$SECOND_PID" 2>/dev/null; e2e_cleanup' EXIT
 ini="$E2E_DIR/setting.ini"
 writable() { [ -n "$(find "$ini" -perm /222)" ]; }
-setting() { iconv -f GB18030 -t UTF-8 "$ini" | tr -d '\r' | grep -qx "$1"; }
+setting() { iconv -c -f GB18030 -t UTF-8 "$ini" | tr -d '\r' | grep -qx "$1"; }
 
 start_x
 start_kalamo
@@ -52,7 +52,7 @@ xdotool type --delay 30 "Best regards"
 xdotool mousemove --window "$phrase_wid" 433 31 click 1
 sleep 1
 shot "two-copies-phrase-saved"
-setting '0=Best regards' || fail "the phrase was lost: $(iconv -f GB18030 -t UTF-8 "$ini" | tr '\n' ' ')"
+setting '0=Best regards' || fail "the phrase was lost: $(iconv -c -f GB18030 -t UTF-8 "$ini" | tr '\n' ' ')"
 writable || fail "the running copy's write left setting.ini read-only"
 xdotool key Return  # the message box
 sleep 0.3
@@ -61,7 +61,7 @@ chmod a-w "$ini"  # as another copy's end leaves it, once more
 xdotool windowsize "$FIRST_WID" 1003 707
 for _ in $(seq 1 30); do setting '宽度=1003' && setting '高度=707' && break; sleep 0.1; done
 shot "two-copies-resized"
-setting '宽度=1003' || fail "the width was lost: $(iconv -f GB18030 -t UTF-8 "$ini" | grep 宽度)"
+setting '宽度=1003' || fail "the width was lost: $(iconv -c -f GB18030 -t UTF-8 "$ini" | grep 宽度)"
 setting '高度=707' || fail "the height was lost"
 writable || fail "the running copy's write left setting.ini read-only"
 

@@ -28,7 +28,7 @@ terminate() {
   [ "$status" = 0 ] || fail "Kalamo ended with status $status on SIGTERM"
 }
 
-before=$(iconv -f GB18030 -t UTF-8 "$E2E_DIR/setting.ini" | tr -d '\r')
+before=$(iconv -c -f GB18030 -t UTF-8 "$E2E_DIR/setting.ini" | tr -d '\r')
 # The client's side of the protocol shows what a window became; there is no xdotool here.
 (cd "$E2E_DIR" && exec env WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
   ./kalamo) 2>"$E2E_DIR/client.log" &
@@ -53,7 +53,7 @@ alarming=$(grep -iE 'hotkey|xcb|x11|xgrab|error|fatal|abort' "$E2E_ARTIFACTS/way
 [ -z "$alarming" ] || fail "Kalamo complained on Wayland: $alarming"
 
 [ -f "$E2E_DIR/setting.ini" ] || fail "setting.ini is gone"
-after=$(iconv -f GB18030 -t UTF-8 "$E2E_DIR/setting.ini" | tr -d '\r') ||
+after=$(iconv -c -f GB18030 -t UTF-8 "$E2E_DIR/setting.ini" | tr -d '\r') ||
   fail "setting.ini is not GB18030 text any more"
 while IFS= read -r line; do
   grep -qxF "$line" <<<"$after" || fail "setting.ini lost '$line'; it holds: $after"
