@@ -15,11 +15,15 @@ for script in first_run_wizard background_picture themes writing_record daily_po
   bash "$repo/tests/e2e/test_$script.sh" "$build/kalamo" "$shots" >/dev/null ||
     echo "test_$script.sh did not pass; its pictures may be missing" >&2
 done
+bash "$repo/tests/e2e/shots_writing.sh" "$build/kalamo" "$shots" >/dev/null ||
+  echo "shots_writing.sh did not finish; its pictures may be missing" >&2
 copy() { [ -f "$shots/$1" ] && cp "$shots/$1" "$pictures/$2" && echo "docs/pictures/$2"; }
 copy background-picture-window.png background-picture.png || echo "no background picture" >&2
 for name in first-run-wizard agreement-window first-run-sequence writing-record; do
   copy "$name.png" "$name.png" || echo "no $name.png was made" >&2
 done
+copy writing-chapter.png writing-chapter.png || echo "no chapter picture" >&2
+copy writing-diary-window.png writing-diary.png || echo "no diary picture" >&2
 for theme in 0 1 2 3 4; do copy "theme-$theme-window.png" "theme-$theme.png" || true; done
 copy settings-panel-functions-window.png settings-panel-functions.png || true
 copy settings-panel-page-1-window.png settings-panel-app-centre.png || true
