@@ -85,9 +85,14 @@ chown nobody:nogroup "$home" "$T/rt"
 chmod 700 "$T/rt"
 touch "$T/before"
 start_x
+# A sanitizer build keeps its options (the leak suppressions) through the emptied environment.
+sanitizer_env=()
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+  [ -n "${!name:-}" ] && sanitizer_env+=("$name=${!name}")
+done
 run_installed() {
   (cd "$home" && exec env -i DISPLAY="$DISPLAY" HOME="$home" XDG_RUNTIME_DIR="$T/rt" \
-    PATH=/usr/bin:/bin LANG="${LANG:-C.UTF-8}" \
+    PATH=/usr/bin:/bin LANG="${LANG:-C.UTF-8}" "${sanitizer_env[@]}" \
     setpriv --reuid=nobody --regid=nogroup --clear-groups "$root/usr/bin/kalamo" "$@") \
     2>>"$E2E_ARTIFACTS/installed-stderr.log" &
   KALAMO_PID=$!
