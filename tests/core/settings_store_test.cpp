@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "base/gbk.h"
@@ -42,6 +43,26 @@ class SettingsStoreTest : public ::testing::Test {
     MemoryMachineStore machine;
     LinuxFileSystem files;
     SettingsStore store{places, machine, files};
+
+    // Four processes, each with its own store on the same folder, run `write` with their own
+    // key prefix; each must report success.
+    void inFourCopies(const std::function<bool(SettingsStore&, const std::string&)>& write) {
+        pid_t children[4];
+        for (int copy = 0; copy < 4; ++copy) {
+            children[copy] = fork();
+            ASSERT_GE(children[copy], 0);
+            if (children[copy] == 0) {
+                SettingsStore mine{places, machine, files};
+                _exit(write(mine, kPrefixes[copy]) ? 0 : 1);
+            }
+        }
+        for (pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+    }
+    static constexpr const char* kPrefixes[] = {"甲", "乙", "丙", "丁"};
 };
 
 TEST_F(SettingsStoreTest, PointsLiveInTheWorkingDirectory) {
@@ -106,31 +127,19 @@ TEST_F(SettingsStoreTest, AWriteTakesBackTheReadOnlyMarkOfAnEndedCopy) {
 // own writes back at once though the others keep changing the file under it.
 TEST_F(SettingsStoreTest, ConcurrentCopiesLoseNothing) {
     constexpr int kWrites = 500;
-    const char* const prefixes[] = {"甲", "乙", "丙", "丁"};
-    pid_t children[4];
-    for (int copy = 0; copy < 4; ++copy) {
-        children[copy] = fork();
-        ASSERT_GE(children[copy], 0);
-        if (children[copy] == 0) {
-            SettingsStore mine{places, machine, files};
-            for (int i = 0; i < kWrites; ++i) {
-                std::string n = std::to_string(i);
-                mine.writeSetting("软件设置", prefixes[copy] + n, n);
-                if (mine.readSetting("软件设置", prefixes[copy] + n) != n) _exit(1);
-            }
-            _exit(0);
+    inFourCopies([&](SettingsStore& mine, const std::string& prefix) {
+        for (int i = 0; i < kWrites; ++i) {
+            std::string n = std::to_string(i);
+            mine.writeSetting("软件设置", prefix + n, n);
+            if (mine.readSetting("软件设置", prefix + n) != n) return false;
         }
-    }
-    for (pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+        return true;
+    });
     std::string file = Slurp(run.file("setting.ini"));
     int missing = 0;
     for (int i = 0; i < kWrites; ++i) {
         std::string n = std::to_string(i);
-        for (const char* prefix : prefixes) {
+        for (const char* prefix : kPrefixes) {
             if (IniText::Lookup(file, "软件设置", prefix + n) != n) ++missing;
         }
     }
@@ -171,32 +180,20 @@ TEST_F(SettingsStoreTest, BatchWritesEveryKeyInOrderOverAnotherWriter) {
 
 TEST_F(SettingsStoreTest, ConcurrentBatchesLoseNothing) {
     constexpr int kBatches = 60, kKeys = 5;
-    const char* const prefixes[] = {"甲", "乙", "丙", "丁"};
-    pid_t children[4];
-    for (int copy = 0; copy < 4; ++copy) {
-        children[copy] = fork();
-        ASSERT_GE(children[copy], 0);
-        if (children[copy] == 0) {
-            SettingsStore mine{places, machine, files};
-            for (int b = 0; b < kBatches; ++b) {
-                mine.beginBatch();
-                for (int k = 0; k < kKeys; ++k)
-                    mine.writeSetting("软件设置", prefixes[copy] + std::to_string(b * kKeys + k),
-                                      std::to_string(k));
-                if (!mine.endBatch()) _exit(1);
-            }
-            _exit(0);
+    inFourCopies([&](SettingsStore& mine, const std::string& prefix) {
+        for (int b = 0; b < kBatches; ++b) {
+            mine.beginBatch();
+            for (int k = 0; k < kKeys; ++k)
+                mine.writeSetting("软件设置", prefix + std::to_string(b * kKeys + k),
+                                  std::to_string(k));
+            if (!mine.endBatch()) return false;
         }
-    }
-    for (pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+        return true;
+    });
     std::string file = Slurp(run.file("setting.ini"));
     int missing = 0;
     for (int i = 0; i < kBatches * kKeys; ++i) {
-        for (const char* prefix : prefixes) {
+        for (const char* prefix : kPrefixes) {
             if (IniText::Lookup(file, "软件设置", prefix + std::to_string(i)) !=
                 std::to_string(i % kKeys))
                 ++missing;
