@@ -34,12 +34,31 @@ export PATH="$E2E_STAND_INS:$PATH"
 unset BROWSER
 XVFB_PID=""
 KALAMO_PID=""
+# Other copies a run starts; the cleanup ends them with the first.
+E2E_MORE_PIDS=()
+
+# end_process PID...: asks each to end and waits until it has (a copy ending on SIGTERM still
+# rescues its text into the folder, which must not be removed under it); a copy that takes
+# longer than 10 s is killed.
+end_process() {
+  local p state
+  for p in "$@"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
+  for p in "$@"; do
+    [ -n "$p" ] || continue
+    for _ in $(seq 1 100); do
+      state=$(awk '{print $3}' "/proc/$p/stat" 2>/dev/null || true)
+      [ -z "$state" ] || [ "$state" = Z ] && break
+      sleep 0.1
+    done
+    kill -9 "$p" 2>/dev/null || true
+  done
+}
 
 e2e_cleanup() {
-  [ -n "$KALAMO_PID" ] && kill "$KALAMO_PID" 2>/dev/null || true
+  end_process "$KALAMO_PID" "${E2E_MORE_PIDS[@]}"
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   chmod -R u+w "$E2E_DIR" 2>/dev/null || true
-  rm -rf "$E2E_DIR" "$E2E_STAND_INS"
+  rm -rf "$E2E_DIR" "$E2E_STAND_INS" 2>/dev/null || { sleep 0.5; rm -rf "$E2E_DIR" "$E2E_STAND_INS"; }
 }
 trap e2e_cleanup EXIT
 

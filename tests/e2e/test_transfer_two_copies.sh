@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib.sh"
 export KALAMO_TRANSFER_DIR=$E2E_DIR/transfer
 RECEIVER_PID=""
 SENDER_PID=""
-trap 'for p in $RECEIVER_PID $SENDER_PID; do kill "$p" 2>/dev/null || true; done; e2e_cleanup' EXIT
+trap 'E2E_MORE_PIDS=($RECEIVER_PID $SENDER_PID); e2e_cleanup' EXIT
 start_x
 start_kalamo
 SENDER_PID=$KALAMO_PID

@@ -5,7 +5,7 @@
 # ignores them.
 source "$(dirname "$0")/lib.sh"
 SECOND_PID=""
-trap '[ -n "$SECOND_PID" ] && kill "$SECOND_PID" 2>/dev/null; e2e_cleanup' EXIT
+trap 'E2E_MORE_PIDS=($SECOND_PID); e2e_cleanup' EXIT
 ini="$E2E_DIR/setting.ini"
 writable() { [ -n "$(find "$ini" -perm /222)" ]; }
 setting() { iconv -c -f GB18030 -t UTF-8 "$ini" | tr -d '\r' | grep -qx "$1"; }

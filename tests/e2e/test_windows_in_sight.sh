@@ -6,7 +6,7 @@
 # "应用中心" page over a long text is shot for a look.
 source "$(dirname "$0")/lib.sh"
 SECOND_PID=""
-trap '[ -n "$SECOND_PID" ] && kill "$SECOND_PID" 2>/dev/null; e2e_cleanup' EXIT
+trap 'E2E_MORE_PIDS=($SECOND_PID); e2e_cleanup' EXIT
 
 printf '[软件设置]\r\n高度=838\r\n宽度=1119\r\n状态栏=隐藏\r\n自动保存=真\r\n显示统计=真\r\n[文本设置]\r\n背景颜色=0\r\n文本颜色=0\r\nfirst=真\r\n' |
   iconv -f UTF-8 -t GB18030 >"$E2E_DIR/setting.ini"
