@@ -84,14 +84,15 @@ wait_window() {
   return 1
 }
 
-# wait_dialog [SECONDS]: prints a visible window of Kalamo's other than the main window.
+# wait_dialog [SECONDS] [OPEN_WID]: prints a visible window of Kalamo's other than the main
+# window and OPEN_WID (a tool window that stays open beside the dialog).
 wait_dialog() {
-  local limit=${1:-10} wid w
+  local limit=${1:-10} open=${2:-} wid w
   for _ in $(seq 1 $((limit * 10))); do
     for wid in $(xdotool search --onlyvisible --pid "$KALAMO_PID" 2>/dev/null || true); do
-      [ "$wid" = "$MAIN_WID" ] && continue
+      [ "$wid" = "$MAIN_WID" ] || [ "$wid" = "$open" ] && continue
       # Tool tips and other small helper windows are not dialogs.
-      w=$(xdotool getwindowgeometry "$wid" 2>/dev/null | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
+      w=$(window_width "$wid" 2>/dev/null)
       [ "${w:-0}" -gt 100 ] && { echo "$wid"; return 0; }
     done
     sleep 0.1
@@ -109,6 +110,30 @@ start_kalamo() {
 # click_at X Y: a left click at a place of the main window.
 click_at() {
   xdotool mousemove --window "$MAIN_WID" "$1" "$2" click 1
+  sleep 0.3
+}
+
+# window_width [WID]: the width of a window (the main window by default).
+window_width() {
+  xdotool getwindowgeometry "${1:-$MAIN_WID}" | awk '/Geometry/ {split($2, g, "x"); print g[1]}'
+}
+
+# writing_button_x [WID]: x of "开始书写"/"停止书写", 148 px from the right edge and 44 in.
+writing_button_x() {
+  echo $(($(window_width "${1:-$MAIN_WID}") - 148 + 44))
+}
+
+# click_writing_button [WID] [BUTTON]: a click on "开始书写"/"停止书写" (BUTTON 3 for its menu).
+click_writing_button() {
+  local wid=${1:-$MAIN_WID}
+  xdotool mousemove --window "$wid" "$(writing_button_x "$wid")" 48 click "${2:-1}"
+  sleep 0.3
+}
+
+# click_close_button [WID]: a click on the window's own "×", 25 px from the right edge.
+click_close_button() {
+  local wid=${1:-$MAIN_WID}
+  xdotool mousemove --window "$wid" $(($(window_width "$wid") - 25 + 12)) 18 click 1
   sleep 0.3
 }
 
@@ -130,11 +155,11 @@ wait_exit() {
   return 1
 }
 
-# save_through_dialog PATH: with the save dialog coming up, types PATH into it and waits
-# until the file is there.
+# save_through_dialog PATH [OPEN_WID]: with the save dialog coming up, types PATH into it and
+# waits until the file is there.
 save_through_dialog() {
   local saved=$1 dialog
-  dialog=$(wait_dialog 10) || fail "no save dialog"
+  dialog=$(wait_dialog 10 "${2:-}") || fail "no save dialog"
   sleep 1
   xdotool windowfocus "$dialog" 2>/dev/null || true
   sleep 0.3

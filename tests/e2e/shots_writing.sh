@@ -9,12 +9,10 @@ E2E_SCREEN=${E2E_SCREEN:-1600x1000x24}
 export E2E_SCREEN
 start_x
 start_kalamo
-width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-start_x_pos=$((width - 148 + 44))
 
 click_at 500 48  # the title box
 xdotool type --delay 40 "第三章 雨夜"
-click_at "$start_x_pos" 48
+click_writing_button
 sleep 0.5
 xdotool key Return
 xdotool type --delay 40 "雨下了一整夜。她把窗子推开一条缝，听见远处有人在唱歌。"
@@ -27,7 +25,7 @@ shot "writing-chapter"
 kill -TERM "$KALAMO_PID"
 wait_exit 10 || fail "the first start did not end"
 start_kalamo
-xdotool mousemove --window "$MAIN_WID" "$start_x_pos" 48 click 3
+click_writing_button "$MAIN_WID" 3
 sleep 0.5
 xdotool key Down Down Down Return
 sleep 1

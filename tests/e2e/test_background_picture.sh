@@ -13,8 +13,7 @@ mkdir -p "$XDG_CONFIG_HOME/kalamo"
 printf '[kalamo]\ndizhi=%s\n' "$E2E_DIR" >"$XDG_CONFIG_HOME/kalamo/machine.ini"
 start_x
 start_kalamo
-width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-click_at $((width - 148 + 44)) 48
+click_writing_button
 sleep 0.5
 xdotool type --delay 40 "第一章  雨夜"
 xdotool key Return Return

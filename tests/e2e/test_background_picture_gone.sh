@@ -11,8 +11,7 @@ for variant in none gone; do
   printf "[软件设置]\n${picture_line}高度=838\n宽度=1119\n[文本设置]\nfirst=真\n" |
     iconv -f UTF-8 -t GB18030 >"$E2E_DIR/setting.ini"
   start_kalamo
-  width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-  click_at $((width - 148 + 44)) 48
+  click_writing_button
   sleep 0.5
   xdotool type --delay 40 "雨夜"
   sleep 1

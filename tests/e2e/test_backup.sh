@@ -20,9 +20,7 @@ header_re='^临时文本：\ 产生于[0-9]{4}年[0-9]+月[0-9]+日[0-9]+时[0-9
 
 start_writing() {
   start_kalamo 2>> "$E2E_ARTIFACTS/backup-stderr.log"
-  local width
-  width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-  click_at $((width - 148 + 44)) 48
+  click_writing_button
   sleep 0.5
 }
 

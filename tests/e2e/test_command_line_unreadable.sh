@@ -7,9 +7,7 @@ source "$(dirname "$0")/lib.sh"
 start_x
 
 close_label() {
-  local width
-  width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-  click_at $((width - 25 + 12)) 18
+  click_close_button
 }
 
 mkdir "$E2E_DIR/folder.txt"

@@ -5,10 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 start_x
 start_kalamo
-width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-start_x_pos=$((width - 148 + 44))
 
-click_at "$start_x_pos" 48
+click_writing_button
 sleep 0.5
 xdotool type --delay 60 "汉字电脑 abc"
 sleep 0.5
@@ -28,28 +26,10 @@ xdotool key Return
 sleep 0.5
 shot "converted"
 xdotool windowfocus "$MAIN_WID" 2>/dev/null || true
-click_at "$start_x_pos" 48
+click_writing_button
 saved="$E2E_DIR/converted.txt"
-# The conversion window stays open beside the save dialog: the dialog is the other one.
-dialog=""
-for _ in $(seq 1 100); do
-  for wid in $(xdotool search --onlyvisible --pid "$KALAMO_PID" 2>/dev/null || true); do
-    [ "$wid" = "$MAIN_WID" ] || [ "$wid" = "$window" ] && continue
-    w=$(xdotool getwindowgeometry "$wid" 2>/dev/null | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-    [ "${w:-0}" -gt 300 ] && { dialog=$wid; break 2; }
-  done
-  sleep 0.1
-done
-[ -n "$dialog" ] || fail "no save dialog"
-sleep 1
-xdotool windowfocus "$dialog" 2>/dev/null || true
-sleep 0.3
-xdotool key ctrl+a
-xdotool type --delay 20 "$saved"
-sleep 0.3
-xdotool key Return
-for _ in $(seq 1 50); do [ -f "$saved" ] && break; sleep 0.1; done
-[ -f "$saved" ] || fail "the file was not saved"
+# The conversion window stays open beside the save dialog.
+save_through_dialog "$saved" "$window"
 second=$(tail -n +2 "$saved")
 [ "$(printf '%s' "$second" | iconv -f GB18030 -t UTF-8)" = "漢字電腦 abc" ] ||
   fail "the text is '$(printf '%s' "$second" | iconv -f GB18030 -t UTF-8)'"

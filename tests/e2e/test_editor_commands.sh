@@ -28,8 +28,7 @@ xdotool key ctrl+1
 sleep 0.5
 shot "editor-commands"
 
-width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-click_at $((width - 148 + 44)) 48
+click_writing_button
 saved="$E2E_DIR/calc-saved.txt"
 save_through_dialog "$saved"
 

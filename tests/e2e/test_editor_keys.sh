@@ -13,17 +13,15 @@ mkdir -p "$XDG_CONFIG_HOME/kalamo"
 printf '[kalamo]\ndizhi=%s\n' "$E2E_DIR" > "$XDG_CONFIG_HOME/kalamo/machine.ini"
 log="$E2E_ARTIFACTS/editor-keys-stderr.log"
 start_kalamo 2> "$log"
-width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-start_x_pos=$((width - 148 + 44))
 
-click_at "$start_x_pos" 48
+click_writing_button
 sleep 0.5
 xdotool type --delay 30 "ab"
 xdotool key --repeat 40 --delay 15 x
 xdotool key ctrl+1
 sleep 0.5
 shot "editor-keys"
-click_at "$start_x_pos" 48
+click_writing_button
 saved="$E2E_DIR/keys.txt"
 save_through_dialog "$saved"
 

@@ -7,9 +7,7 @@ source "$(dirname "$0")/lib.sh"
 start_x
 
 close_label() {
-  local width
-  width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-  click_at $((width - 25 + 12)) 18
+  click_close_button
 }
 
 lf="$E2E_DIR/notes.txt"
@@ -61,8 +59,7 @@ wait_exit 10 || fail "Kalamo did not end after a successful save"
 printf 'abc\nxyz' | cmp -s - "$locked" || fail "saved bytes are $(od -An -tx1 "$locked")"
 
 start_kalamo
-width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-click_at $((width - 148 + 44)) 48
+click_writing_button
 sleep 0.5
 xdotool type --delay 30 "kept"
 sleep 0.3

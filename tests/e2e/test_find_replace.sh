@@ -5,10 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 start_x
 start_kalamo
-width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-start_x_pos=$((width - 148 + 44))
 
-click_at "$start_x_pos" 48
+click_writing_button
 sleep 0.5
 xdotool type --delay 30 "ab Ab ab"
 sleep 0.3
@@ -47,7 +45,7 @@ xdotool mousemove --window "$find" 297 55 click 1
 sleep 0.5
 xdotool search --onlyvisible --name '^查找$' >/dev/null 2>&1 && fail "取消 left the find window open"
 
-click_at "$start_x_pos" 48
+click_writing_button
 saved="$E2E_DIR/replaced.txt"
 save_through_dialog "$saved"
 second=$(iconv -f GB18030 -t UTF-8 "$saved" | tail -n +2)

@@ -54,8 +54,7 @@ done
 [ "$(ls -A "$prefix/bin")" = kalamo ] || fail "files beside the program: $(ls -A "$prefix/bin")"
 
 # 开始写作, then a few keys: the copy follows into the data folder.
-width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-click_at $((width - 148 + 44)) 48
+click_writing_button
 sleep 0.5
 xdotool type --delay 40 "kept words"
 sleep 1

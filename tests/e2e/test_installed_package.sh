@@ -142,8 +142,7 @@ run_installed
 MAIN_WID=$(wait_window '^Kalamo7' 20) || fail "the second start shows no main window"
 sleep 1
 xdotool search --onlyvisible --name '^第一次使用$' >/dev/null 2>&1 && fail "the wizard came back"
-width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-click_at $((width - 148 + 44)) 48
+click_writing_button
 sleep 0.5
 xdotool type --delay 30 "kept for good"
 for _ in $(seq 1 30); do

@@ -9,8 +9,6 @@ data="$(cd "$(dirname "$0")/../data" && pwd)"
 start_x
 start_kalamo
 cp "$data/chapter.kmt" "$E2E_DIR/chapter.kmt"
-width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-save_x=$((width - 148 + 44))
 # 密 and 码 get keycodes of their own for the whole run (see test_write_and_save.sh).
 xmodmap -e "keycode 250 = U5BC6" -e "keycode 251 = U7801"
 
@@ -61,7 +59,7 @@ shot "chapter-opened"
 
 # The save replaces the file by a new one: its inode tells that it was written.
 inode=$(stat -c %i "$E2E_DIR/chapter.kmt")
-click_at "$save_x" 48  # 立刻保存
+click_writing_button  # 立刻保存
 answer_overwrite y
 password_window >/dev/null
 sleep 0.5
@@ -81,7 +79,7 @@ open_chapter
 xdotool key --delay 80 U5BC6 U7801
 xdotool key Return
 sleep 1
-click_at "$save_x" 48
+click_writing_button
 answer_overwrite n
 type_into_dialog "$E2E_DIR/chapter-text.txt"
 for _ in $(seq 1 50); do [ -f "$E2E_DIR/chapter-text.txt" ] && break; sleep 0.1; done

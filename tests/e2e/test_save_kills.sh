@@ -21,9 +21,7 @@ mv "$E2E_DIR/line.bin" "$old"
 { cat "$old"; printf 'x'; } >"$new"
 
 close_label() {
-  local width
-  width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-  click_at $((width - 25 + 12)) 18
+  click_close_button
 }
 
 # edit_and_close: adds "x" at the end and answers "是" to the question that closing asks.

@@ -7,12 +7,10 @@
 source "$(dirname "$0")/lib.sh"
 start_x
 start_kalamo
-width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-start_x_pos=$((width - 148 + 44))
 
 # start_mode DOWNS: the writing menu of the start button, DOWNS entries down.
 start_mode() {
-  xdotool mousemove --window "$MAIN_WID" "$start_x_pos" 48 click 3
+  click_writing_button "$MAIN_WID" 3
   sleep 0.5
   for _ in $(seq 1 "$1"); do xdotool key Down; done
   xdotool key Return
@@ -32,7 +30,7 @@ tool_window() {
 
 # save_text NAME: stops writing through the save dialog and prints the text as UTF-8.
 save_text() {
-  xdotool mousemove --window "$MAIN_WID" "$start_x_pos" 48 click 1
+  click_writing_button
   save_through_dialog "$E2E_DIR/$1"
   sleep 0.5
   iconv -f GB18030 -t UTF-8 "$E2E_DIR/$1" | tr -d '\r' || fail "$1 is not GBK"

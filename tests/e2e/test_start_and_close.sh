@@ -8,8 +8,7 @@ name=$(xdotool getwindowname "$MAIN_WID")
 [ "$name" = "Kalamo7—高效率写作工具 v7.3 简单·不简单" ] || fail "caption is '$name'"
 shot "start"
 [ -f "$E2E_DIR/setting.ini" ] || fail "no setting.ini after start-up"
-width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-click_at $((width - 25 + 12)) 18
+click_close_button
 wait_exit 10 || fail "Kalamo did not end after the close label was clicked"
 mode=$(stat -c %a "$E2E_DIR/setting.ini")
 case "$mode" in

@@ -13,8 +13,6 @@ start_x
 start_kalamo
 SENDER_PID=$KALAMO_PID
 SENDER_WID=$MAIN_WID
-width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-start_x_pos=$((width - 148 + 44))
 transfer_file="$KALAMO_TRANSFER_DIR/k穿越.txt"
 
 # bring WID: the window on top with the focus (there is no window manager to do it).
@@ -35,12 +33,8 @@ transfer_window() {
   return 1
 }
 
-click_start_writing() {
-  xdotool mousemove --window "$1" "$start_x_pos" 48 click 1
-  sleep 0.5
-}
-
-click_start_writing "$SENDER_WID"
+click_writing_button "$SENDER_WID"
+sleep 0.2
 xmodmap -e "keycode 250 = U4F60" -e "keycode 251 = U597D"
 sleep 0.3
 xdotool type --delay 30 "hello "
@@ -59,7 +53,8 @@ done
 sleep 0.5
 xdotool windowmove "$RECEIVER_WID" 300 300
 bring "$RECEIVER_WID"
-click_start_writing "$RECEIVER_WID"
+click_writing_button "$RECEIVER_WID"
+sleep 0.2
 shot "transfer-receiver-writing"
 
 bring "$SENDER_WID"
@@ -92,7 +87,8 @@ iconv -c -f GB18030 -t UTF-8 "$E2E_DIR/setting.ini" | tr -d '\r' | grep -q '^新
 bring "$RECEIVER_WID"
 KALAMO_PID=$RECEIVER_PID
 MAIN_WID=$RECEIVER_WID
-click_start_writing "$RECEIVER_WID"
+click_writing_button "$RECEIVER_WID"
+sleep 0.2
 saved="$E2E_DIR/received.txt"
 save_through_dialog "$saved"
 text=$(iconv -f GB18030 -t UTF-8 "$saved") || fail "the received text is not GBK"

@@ -9,9 +9,7 @@ folder=$XDG_RUNTIME_DIR/kalamo
 transfer_file="$folder/k穿越.txt"
 start_x
 start_kalamo
-width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-start_x_pos=$((width - 148 + 44))
-click_at "$start_x_pos" 48
+click_writing_button
 
 mkdir -p -m 700 "$folder"  # a running copy may have made it already
 printf '第一行\r\n第二行 v1' | iconv -f UTF-8 -t GB18030 >"$folder/.incoming"
@@ -32,7 +30,7 @@ xdotool mousemove --window "$wid" 268 107 click 1
 for _ in $(seq 1 20); do [ -f "$transfer_file" ] || break; sleep 0.1; done
 [ -f "$transfer_file" ] && fail "the received file was left in the folder"
 
-click_at "$start_x_pos" 48
+click_writing_button
 save_through_dialog "$E2E_DIR/received.txt"
 text=$(iconv -f GB18030 -t UTF-8 "$E2E_DIR/received.txt" | tr -d '\r') || fail "not GBK"
 [[ "$text" == *$'第一行\n第二行 v1'* ]] || fail "the editor holds '$text'"

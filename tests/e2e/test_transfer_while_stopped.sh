@@ -34,8 +34,7 @@ shot "transfer-while-stopped-received"
 xdotool windowunmap "$transfer_wid"
 
 xdotool windowraise "$MAIN_WID"
-width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-click_at $((width - 148 + 44)) 48
+click_writing_button
 saved="$E2E_DIR/received.txt"
 save_through_dialog "$saved"
 cmp -s "$sent" "$saved" || fail "the saved file holds '$(iconv -f GB18030 -t UTF-8 "$saved")'"

@@ -57,8 +57,7 @@ xdotool mousemove --window "$window" 332 217 click 1  # "插入翻译结果"
 sleep 0.5
 xdotool windowclose "$window" 2>/dev/null || xdotool key --window "$window" alt+F4
 sleep 0.5
-width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-click_at $((width - 148 + 44)) 48  # "立刻保存"
+click_writing_button  # "立刻保存"
 question=$(wait_window '^Kalamo$' 10) || fail "no overwrite question"
 xdotool windowfocus "$question" 2>/dev/null || true
 sleep 0.3

@@ -26,8 +26,7 @@ sleep 0.5
 xdotool windowmove "$SECOND_WID" 200 150
 xdotool windowraise "$SECOND_WID"
 sleep 0.3
-width=$(xdotool getwindowgeometry "$SECOND_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-xdotool mousemove --window "$SECOND_WID" $((width - 25 + 12)) 18 click 1
+click_close_button "$SECOND_WID"
 for _ in $(seq 1 100); do kill -0 "$SECOND_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$SECOND_PID" 2>/dev/null && fail "the second copy did not end"
 SECOND_PID=""
@@ -65,8 +64,7 @@ setting '宽度=1003' || fail "the width was lost: $(iconv -c -f GB18030 -t UTF-
 setting '高度=707' || fail "the height was lost"
 writable || fail "the running copy's write left setting.ini read-only"
 
-width=$(xdotool getwindowgeometry "$FIRST_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-click_at $((width - 25 + 12)) 18
+click_close_button "$FIRST_WID"
 wait_exit 10 || fail "the first copy did not end"
 writable && fail "the last copy to end left setting.ini writable"
 echo "PASS: a copy still running keeps its writes after another copy on its folder ended"

@@ -5,10 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 start_x
 start_kalamo
-width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-start_x_pos=$((width - 148 + 44))
 
-click_at "$start_x_pos" 48
+click_writing_button
 sleep 0.5
 # The Chinese characters get keycodes of their own for the whole run: xdotool's on-the-fly
 # remapping can be overtaken by the key events on a busy machine.
@@ -18,7 +16,7 @@ xdotool type --delay 30 "hello "
 xdotool key --delay 80 U4F60 U597D
 sleep 0.5
 shot "writing"
-click_at "$start_x_pos" 48
+click_writing_button
 saved="$E2E_DIR/draft-1.txt"
 save_through_dialog "$saved"
 sleep 0.5

@@ -23,15 +23,13 @@ printf '[软件设置]\r\n高度=838\r\n宽度=1119\r\n状态栏=隐藏\r\n自�
 
 start_x
 start_kalamo
-width=$(xdotool getwindowgeometry "$MAIN_WID" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
-start_x_pos=$((width - 148 + 44))
-click_at "$start_x_pos" 48
+click_writing_button
 sleep 0.5
 xmodmap -e "keycode 250 = U5199" -e "keycode 251 = U4F5C"
 sleep 0.3
 xdotool key --delay 80 U5199 U4F5C U5199 U4F5C U5199 U4F5C
 sleep 2
-click_at "$start_x_pos" 48
+click_writing_button
 save_through_dialog "$E2E_DIR/chapter.txt"
 sleep 0.5
 
