@@ -137,6 +137,38 @@ click_close_button() {
   sleep 0.3
 }
 
+# click_in WID X Y: a left click at a place of any window.
+click_in() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.4
+}
+
+# accept_agreement_and_start WIZARD: the wizard's agreement viewed and accepted, then "开始使用";
+# sets MAIN_WID to the main window that follows. The welcome page's controls sit in a group
+# box placed at (-11, -24).
+accept_agreement_and_start() {
+  local agreement
+  click_in "$1" $((613 + 48)) $((165 + 12))
+  agreement=$(wait_window '^许可协议$' 5) || fail "the agreement did not open"
+  sleep 0.5
+  click_in "$agreement" $((170 + 48)) $((320 + 12))
+  sleep 0.5
+  click_in "$1" $((343 + 48)) $((448 + 12))
+  MAIN_WID=$(wait_window '^Kalamo7' 45) || fail "the main window did not open after the wizard"
+  sleep 1
+}
+
+# end_in_order [SECONDS]: SIGTERM, and an orderly end (status 0) within SECONDS (15).
+end_in_order() {
+  local status=0
+  kill -TERM "$KALAMO_PID"
+  for _ in $(seq 1 $((${1:-15} * 10))); do kill -0 "$KALAMO_PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$KALAMO_PID" 2>/dev/null && fail "Kalamo did not end on SIGTERM"
+  wait "$KALAMO_PID" || status=$?
+  KALAMO_PID=""
+  [ "$status" = 0 ] || fail "Kalamo ended with status $status on SIGTERM"
+}
+
 shot() {
   import -window root "$E2E_ARTIFACTS/$1.png" 2>/dev/null
 }

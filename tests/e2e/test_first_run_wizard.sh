@@ -17,10 +17,6 @@ xdotool search --onlyvisible --name '^Kalamo7' >/dev/null 2>&1 && fail "the main
 import -window "$WIZARD" "$E2E_ARTIFACTS/first-run-wizard.png"
 
 # click_in WINDOW X Y
-click_in() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.4
-}
 # The welcome page's controls sit in a group box placed at (-11, -24).
 start_button() { click_in "$WIZARD" $((343 + 48)) $((448 + 12)); }
 

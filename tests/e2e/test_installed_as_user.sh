@@ -22,10 +22,6 @@ start_as_user() {
     "$prefix/bin/kalamo") 2>>"$E2E_ARTIFACTS/installed-stderr.log" &
   KALAMO_PID=$!
 }
-click_in() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.4
-}
 mode_of() { stat -c %a "$1" 2>/dev/null; }
 
 start_as_user
@@ -33,14 +29,7 @@ WIZARD=$(wait_window '^第一次使用$' 20) || fail "the first start did not sh
 [ "$(stat -c %U /proc/$KALAMO_PID)" = nobody ] || fail "Kalamo does not run as the user"
 MAIN_WID=$WIZARD
 sleep 0.5
-click_in "$WIZARD" $((613 + 48)) $((165 + 12))
-AGREEMENT=$(wait_window '^许可协议$' 5) || fail "the agreement did not open"
-sleep 0.5
-click_in "$AGREEMENT" $((170 + 48)) $((320 + 12))
-sleep 0.5
-click_in "$WIZARD" $((343 + 48)) $((448 + 12))
-MAIN_WID=$(wait_window '^Kalamo7' 45) || fail "the main window did not open after the wizard"
-sleep 1
+accept_agreement_and_start "$WIZARD"
 
 config=$home/.config/kalamo
 data=$home/.local/share/kalamo

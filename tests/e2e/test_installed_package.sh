@@ -97,16 +97,6 @@ run_installed() {
     2>>"$E2E_ARTIFACTS/installed-stderr.log" &
   KALAMO_PID=$!
 }
-# end_installed: SIGTERM, and an orderly end (status 0) within 15 s.
-end_installed() {
-  local status=0
-  kill -TERM "$KALAMO_PID"
-  for _ in $(seq 1 150); do kill -0 "$KALAMO_PID" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$KALAMO_PID" 2>/dev/null && fail "the installed copy did not end on SIGTERM"
-  wait "$KALAMO_PID" || status=$?
-  KALAMO_PID=""
-  [ "$status" = 0 ] || fail "the installed copy ended with status $status on SIGTERM"
-}
 leftovers() { (cd "$home" && find . -mindepth 1 | sort | tr '\n' ' '); }
 
 run_installed
@@ -115,21 +105,8 @@ MAIN_WID=$WIZARD
 sleep 0.5
 import -window "$WIZARD" "$E2E_ARTIFACTS/installed-first-start.png" 2>/dev/null || true
 
-# click_in WINDOW X Y
-click_in() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.4
-}
-# The wizard: the agreement viewed and accepted, then "开始使用" and its sequence.
-click_in "$WIZARD" $((613 + 48)) $((165 + 12))
-AGREEMENT=$(wait_window '^许可协议$' 5) || fail "the agreement did not open"
-sleep 0.5
-click_in "$AGREEMENT" $((170 + 48)) $((320 + 12))
-sleep 0.5
-click_in "$WIZARD" $((343 + 48)) $((448 + 12))
-MAIN_WID=$(wait_window '^Kalamo7' 45) || fail "no main window after the wizard"
-sleep 1
-end_installed
+accept_agreement_and_start "$WIZARD"
+end_in_order
 config=$home/.config/kalamo
 data=$home/.local/share/kalamo
 echo "after the wizard the home holds: $(leftovers)"
@@ -151,7 +128,7 @@ for _ in $(seq 1 30); do
 done
 grep -rqs "kept for good" "$data/备份" || fail "no backup in ~/.local/share/kalamo/备份; the home holds: $(leftovers)"
 [ "$(stat -c %a "$data")" = 700 ] || fail "~/.local/share/kalamo is open to others"
-end_installed
+end_in_order
 
 # A text file opened from the file manager: no reset question, the main window at once.
 printf 'hello\r\n' >"$home/note.txt"
@@ -160,7 +137,7 @@ run_installed "$home/note.txt"
 MAIN_WID=$(wait_window '^Kalamo7' 20) || fail "a double-clicked file shows no main window"
 sleep 1
 dialog=$(wait_dialog 2) && fail "a double-clicked file meets a question: $(xdotool getwindowname "$dialog")"
-end_installed
+end_in_order
 written=$(find "$root" -newer "$T/before" | tr '\n' ' ')
 [ -z "$written" ] || fail "the installed copy wrote into its install folder: $written"
 echo "PASS: package built, validated, consistent; the installed copy keeps its settings and backups in the user's folders"

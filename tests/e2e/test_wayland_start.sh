@@ -17,16 +17,6 @@ WESTON_PID=$!
 for _ in $(seq 1 50); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start: $(tail -n5 "$E2E_ARTIFACTS/weston.log")"
 
-# terminate: SIGTERM, and an orderly end (status 0) within 10 s.
-terminate() {
-  local status=0
-  kill -TERM "$KALAMO_PID"
-  for _ in $(seq 1 100); do kill -0 "$KALAMO_PID" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$KALAMO_PID" 2>/dev/null && fail "Kalamo did not end on SIGTERM"
-  wait "$KALAMO_PID" || status=$?
-  KALAMO_PID=""
-  [ "$status" = 0 ] || fail "Kalamo ended with status $status on SIGTERM"
-}
 
 before=$(iconv -c -f GB18030 -t UTF-8 "$E2E_DIR/setting.ini" | tr -d '\r')
 # The client's side of the protocol shows what a window became; there is no xdotool here.
@@ -46,7 +36,7 @@ sleep 2
 (cd "$E2E_DIR" && WAYLAND_DISPLAY=$socket timeout 10 weston-screenshooter >/dev/null 2>&1 &&
   mv wayland-screenshot-*.png "$E2E_ARTIFACTS/wayland-main-window.png") || true
 kill -0 "$KALAMO_PID" 2>/dev/null || fail "Kalamo ended by itself on Wayland"
-terminate
+end_in_order 10
 # Qt's and our own messages, without the protocol trace.
 grep -v '^\[' "$E2E_DIR/client.log" | grep -v '^ *->' >"$E2E_ARTIFACTS/wayland-stderr.log" || true
 alarming=$(grep -iE 'hotkey|xcb|x11|xgrab|error|fatal|abort' "$E2E_ARTIFACTS/wayland-stderr.log" || true)
