@@ -38,9 +38,20 @@ void StartUp::RunStartUp() {
     p_.appearance.ApplyBackgroundColour();
     ui.setText("版本标签", ui.text("标题栏"));
     selectLists();
-    settings.writeSetting("软件设置", "最后一次登录", DayStamp(k_.s.clock.now()));
+    // The day of this start and the options the panel saves reach setting.ini in one write
+    // (none when nothing changed); a shut-down on the way writes them before its mark.
+    settings.beginBatch();
+    const bool running = stampAndApply();
+    settings.endBatch();
+    if (running) registerHotkeys();
+}
+
+// False when the program is ending.
+bool StartUp::stampAndApply() {
+    UiFacade& ui = k_.s.ui;
+    k_.s.settings.writeSetting("软件设置", "最后一次登录", DayStamp(k_.s.clock.now()));
     ui.setTrayIcon("Kalamo—高效率写作工具");
-    if (!checkPointsMirror()) return;
+    if (!checkPointsMirror()) return false;
     if (!k_.args.empty()) openCommandLineFile(k_.args.front());
     if (k_.s.clock.now().day == 28)
         ui.setText("标题栏",
@@ -51,7 +62,7 @@ void StartUp::RunStartUp() {
     gateExtendedOptions();
     if (k_.pictureBackgroundOn && !k_.writing.on) k_.s.editor.setText("欢迎使用Kalamo");
     p_.panel.ApplyAndSaveSettings();
-    registerHotkeys();
+    return true;
 }
 
 void StartUp::resetRunState() {

@@ -51,6 +51,7 @@ class StartUp {
     void stepAsideFromOtherCopies();
     void loadOptions();
     void selectLists();
+    bool stampAndApply();
     bool checkPointsMirror();
     void openCommandLineFile(const std::string& path);
     void gateExtendedOptions();

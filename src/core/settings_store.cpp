@@ -129,9 +129,14 @@ void SettingsStore::writeRegistryNumber(std::uint32_t value) {
     machine_.writeNumber(kPointsMirrorName, value);
 }
 
+// Keys kept by an open batch go first: written after the read-only mark, they would take it
+// away again.
 void SettingsStore::setIniAttributes(bool readOnly) {
     const std::string path = runIniPath();
-    files_.withFolderLock(ParentOf(path), [&] { files_.setReadOnly(path, readOnly); });
+    files_.withFolderLock(ParentOf(path), [&] {
+        if (readOnly) writeChangesHoldingLock({});
+        files_.setReadOnly(path, readOnly);
+    });
 }
 
 }  // namespace kalamo

@@ -51,7 +51,8 @@ class SettingsStore {
     // The folder a write of the machine values locks ("" when none).
     std::string registryLockFolder() const { return machine_.lockedFolder(); }
 
-    // Hidden and system have no counterpart here; read-only clears the write bits.
+    // Hidden and system have no counterpart here; read-only clears the write bits, after
+    // writing the keys an open batch keeps.
     void setIniAttributes(bool readOnly);
 
     std::string runIniPath() const;

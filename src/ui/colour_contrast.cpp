@@ -1,6 +1,7 @@
 #include "ui/colour_contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace kalamo {
@@ -8,9 +9,17 @@ namespace {
 
 constexpr double kReadable = 4.5;
 
+// Theming asks for thousands of contrasts; a power per channel each time showed at start-up.
 double Linear(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> table{};
+        for (int i = 0; i < 256; ++i) {
+            const double c = i / 255.0;
+            table[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return table;
+    }();
+    return linear[static_cast<std::size_t>(channel & 0xFF)];
 }
 
 }  // namespace

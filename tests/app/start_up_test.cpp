@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +22,39 @@ bool ReadOnlyOnDisk(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && (st.st_mode & 0222) == 0;
 }
+
+// Counts the files renamed onto one name in a folder: each is a replacement of that file.
+class Replacements {
+  public:
+    Replacements(const std::string& folder, std::string name)
+        : fd_(inotify_init1(IN_NONBLOCK)), name_(std::move(name)) {
+        // With the creations of the temporary files between them, the kernel never merges
+        // two successive renames into one event.
+        inotify_add_watch(fd_, folder.c_str(), IN_CREATE | IN_MOVED_TO);
+    }
+    ~Replacements() {
+        if (fd_ >= 0) close(fd_);
+    }
+    bool watching() const { return fd_ >= 0; }
+    // Those since the last call.
+    int count() {
+        alignas(inotify_event) char buffer[4096];
+        int found = 0;
+        ssize_t length = 0;
+        while ((length = read(fd_, buffer, sizeof buffer)) > 0) {
+            for (char* at = buffer; at < buffer + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if ((event->mask & IN_MOVED_TO) && event->len > 0 && name_ == event->name) ++found;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return found;
+    }
+
+  private:
+    int fd_;
+    std::string name_;
+};
 
 TEST(StartUp, FreshFolderRunsTheWizardAndStoresThePanelDefaults) {
     AppFixture t;
@@ -61,6 +95,27 @@ TEST(StartUp, SecondStartAsksNothingAndKeepsTheStoredSize) {
     EXPECT_FALSE(t.parts.called("runFirstRunWizard"));
     EXPECT_EQ(t.ui.windowSize(kMainWindow), (Size{400, 600}));
     EXPECT_EQ(t.ini("软件设置", "宽度"), "400");
+}
+
+// Each write of setting.ini rewrites and flushes the whole file: start-up writes the day's
+// stamp and the panel's options together, and nothing when neither changed.
+TEST(StartUp, SettingIniIsReplacedAtMostOnceAndOnlyForAChange) {
+    AppFixture t;
+    t.installed();
+    t.settings.writeSetting("软件设置", "高度", "838");
+    t.settings.writeSetting("软件设置", "宽度", "1119");
+    Replacements replaced(t.paths.run, "setting.ini");
+    ASSERT_TRUE(replaced.watching());
+    t.start();  // the day and the panel's defaults are new to the file
+    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_EQ(t.ini("软件设置", "最后一次登录"), DayStamp(t.clock.time));
+    EXPECT_EQ(t.ini("软件设置", "检查更新"), "真");
+    t.start();
+    EXPECT_EQ(replaced.count(), 0) << "the same day, the same options";
+    t.clock.time.day += 1;
+    t.start();
+    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_EQ(t.ini("软件设置", "最后一次登录"), DayStamp(t.clock.time));
 }
 
 TEST(StartUp, MovedInstallationRunsTheWizardAgain) {
@@ -109,6 +164,7 @@ TEST(StartUp, PointsMirrorQuestion) {
             EXPECT_EQ(t.ui.openedUrls()[0], "file://" + t.paths.run + "/user-guide.html");
             EXPECT_TRUE(t.ui.window(kMainWindow).closed);
             EXPECT_TRUE(ReadOnlyOnDisk(t.settings.runIniPath())) << "shut-down ran";
+            EXPECT_EQ(t.ini("软件设置", "最后一次登录"), DayStamp(t.clock.time));
             EXPECT_TRUE(t.ui.hotkeyKeys().empty()) << "no later step ran";
             EXPECT_FALSE(t.parts.called("applyAndSaveSettings"));
         }

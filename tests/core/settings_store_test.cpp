@@ -176,6 +176,14 @@ TEST_F(SettingsStoreTest, BatchWritesEveryKeyInOrderOverAnotherWriter) {
     EXPECT_EQ(IniText::Lookup(Slurp(ini), "s", "k4"), "own");
     EXPECT_TRUE(store.endBatch());
     EXPECT_EQ(store.readSetting("s", "k4"), "own");
+    // An end of the program inside a batch: the kept keys are written before the read-only
+    // mark, which the batch's end then leaves alone.
+    store.beginBatch();
+    store.writeSetting("s", "k5", "kept");
+    store.setIniAttributes(true);
+    EXPECT_EQ(IniText::Lookup(Slurp(ini), "s", "k5"), "kept");
+    EXPECT_TRUE(store.endBatch());
+    EXPECT_EQ(ModeOf(ini), 0444u);
 }
 
 TEST_F(SettingsStoreTest, ConcurrentBatchesLoseNothing) {

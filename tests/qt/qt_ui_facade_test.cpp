@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "qt_test_support.h"
+#include "ui/qt/layout_window.h"
 #include "ui/qt/main_window_widget.h"
 #include "ui/qt/menu_set.h"
 
@@ -274,6 +275,82 @@ TEST_F(FacadeTest, OtherWindowsAreBuiltFromTheirLayouts) {
     ui.showWindow(spec.name);
     EXPECT_TRUE(ui.isWindowVisible(spec.name));
     EXPECT_EQ(ui.windowCaption(spec.name), spec.caption);
+}
+
+WindowSpec SampleWindow(const std::string& name) {
+    WindowSpec spec;
+    spec.name = name;
+    spec.caption = name;
+    spec.place = {0, 0, 300, 200};
+    ControlSpec box;
+    box.name = G("编辑框1");
+    box.kind = ControlKind::TextEdit;
+    box.place = {10, 10, 200, 60};
+    box.text = G("开头");
+    ControlSpec label;
+    label.name = G("透明标签1");
+    label.kind = ControlKind::Label;
+    label.place = {10, 80, 200, 20};
+    label.text = G("名字");
+    ControlSpec clock;
+    clock.name = G("时钟1");
+    clock.kind = ControlKind::Timer;
+    spec.controls = {box, label, clock};
+    return spec;
+}
+
+// A window start-up does not show costs nothing until it is used: what is done to the window
+// itself leaves its controls unmade and is kept; the first control asked for makes them all,
+// as the layout has them, without raising an event of their making.
+TEST_F(FacadeTest, HiddenWindowsMakeTheirControlsOnFirstUse) {
+    for (const WindowSpec* spec : OtherWindowLayouts())
+        EXPECT_FALSE(ui.window(spec->name)->controlsBuilt()) << GbkToUtf8(spec->name);
+    const std::string name = G("示例窗口");
+    ui.addWindow(SampleWindow(name));
+    LayoutWindow& w = *ui.window(name);
+    ui.setWindowCaption(name, G("新标题"));
+    ui.moveWindow(name, 40, 50);
+    ui.resizeWindow(name, {320, 210});
+    ui.setWindowBackground(name, Rgb(5, 186, 73));
+    ui.setWindowOpacity(name, 200);
+    ui.setAlwaysOnTop(name, true);
+    EXPECT_FALSE(ui.isWindowVisible(name));
+    EXPECT_FALSE(w.controlsBuilt());
+    EXPECT_EQ(sink.of(EventKind::Moved).size(), 1u);
+    EXPECT_EQ(sink.of(EventKind::SizeChanged).size(), 1u);
+
+    const std::size_t events = sink.events.size();
+    EXPECT_EQ(ui.text(G("示例窗口.编辑框1")), G("开头"));
+    EXPECT_TRUE(w.controlsBuilt());
+    EXPECT_EQ(sink.events.size(), events);
+    EXPECT_EQ(ui.text(G("示例窗口.透明标签1")), G("名字"));
+    EXPECT_EQ(ui.timerPeriod(G("示例窗口.时钟1")), 0);
+    EXPECT_EQ(ui.windowCaption(name), G("新标题"));
+    EXPECT_EQ(ui.windowGeometry(name), (Rect{40, 50, 320, 210}));
+    EXPECT_EQ(ui.windowBackground(name), Rgb(5, 186, 73));
+    EXPECT_EQ(w.widget(G("透明标签1"))->palette().color(QPalette::Window), QColor(5, 186, 73));
+    EXPECT_EQ(ui.windowOpacity(name), 200);
+    EXPECT_TRUE(ui.isAlwaysOnTop(name));
+    ui.setText(G("示例窗口.编辑框1"), G("后来"));
+    EXPECT_EQ(sink.names(EventKind::TextChanged), std::vector<std::string>{"编辑框1"});
+}
+
+// Showing a window makes its controls first; a layout whose timer runs from the start has
+// them made at once, so that the timer ticks as it always did.
+TEST_F(FacadeTest, ShownOrTickingWindowsHaveTheirControls) {
+    const std::string shown = G("示例窗口");
+    ui.addWindow(SampleWindow(shown));
+    ui.showWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ui.window(shown)));
+    EXPECT_TRUE(ui.window(shown)->controlsBuilt());
+    EXPECT_TRUE(ui.window(shown)->widget(G("透明标签1"))->isVisible());
+
+    WindowSpec ticking = SampleWindow(G("计时窗口"));
+    ticking.controls.back().period = 5;
+    ui.addWindow(ticking);
+    EXPECT_TRUE(ui.window(ticking.name)->controlsBuilt());
+    ASSERT_TRUE(WaitFor([&] { return !sink.of(EventKind::TimerTick).empty(); }));
+    EXPECT_EQ(sink.of(EventKind::TimerTick).front().window, ticking.name);
 }
 
 // Boxes and dialogs go through the presenter, which a test (or a scripted run) can answer.

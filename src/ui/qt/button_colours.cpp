@@ -40,16 +40,19 @@ void Restyle(QPushButton& button) {
     const QColor focusFill = StoredColour(button, ButtonState::Focused, true).value_or(fill);
     const QColor focusInk = StoredColour(button, ButtonState::Focused, false).value_or(ink);
     // Hot after focused: the state under the mouse wins, as it shows what a click will hit.
-    button.setStyleSheet(
-        QStringLiteral("QPushButton{background-color:%1;color:%2;border:1px solid %3;"
-                       "border-radius:3px;padding:1px;}"
-                       "QPushButton:focus{background-color:%4;color:%5;border-color:%6;}"
-                       "QPushButton:hover{background-color:%7;color:%8;}"
-                       "QPushButton:pressed{background-color:%9;}"
-                       "QPushButton:disabled{color:%10;}")
+    const QString sheet =
+        QStringLiteral(
+            "QPushButton{background-color:%1;color:%2;border:1px solid %3;"
+            "border-radius:3px;padding:1px;}"
+            "QPushButton:focus{background-color:%4;color:%5;border-color:%6;}"
+            "QPushButton:hover{background-color:%7;color:%8;}"
+            "QPushButton:pressed{background-color:%9;}"
+            "QPushButton:disabled{color:%10;}")
             .arg(Css(fill), Css(ink), Css(EdgeOn(fill)), Css(focusFill), Css(focusInk),
                  Css(EdgeOn(focusFill)), Css(hotFill), Css(hotInk), Css(fill.darker(115)))
-            .arg(Css(DimmedInk(ink, fill))));
+            .arg(Css(DimmedInk(ink, fill)));
+    // Each new sheet polishes the button afresh; themes apply the same colours again.
+    if (sheet != button.styleSheet()) button.setStyleSheet(sheet);
 }
 
 }  // namespace

@@ -24,12 +24,23 @@
 
 namespace kalamo {
 
-LayoutWindow::LayoutWindow(const WindowSpec& spec, const EventRelay& relay)
-    : spec_(spec), relay_(relay), events_(spec.name, relay, this) {
+namespace {
+
+bool HasRunningTimer(const WindowSpec& spec) {
+    return std::any_of(spec.controls.begin(), spec.controls.end(), [](const ControlSpec& c) {
+        return c.kind == ControlKind::Timer && c.period > 0;
+    });
+}
+
+}  // namespace
+
+LayoutWindow::LayoutWindow(const WindowSpec& spec, const EventRelay& relay, Controls controls)
+    : spec_(spec), relay_(relay), events_(spec.name, controlRelay_, this) {
+    controlRelay_.setSink(this);
     setWindowTitle(QStringFromGbk(spec_.caption));
     if (spec_.frameless) setWindowFlag(Qt::FramelessWindowHint);
     setGeometry(spec_.place.x, spec_.place.y, spec_.place.width, spec_.place.height);
-    build();
+    if (controls == Controls::Now || HasRunningTimer(spec_)) build();
     reportedSize_ = size();
     reportedPos_ = pos();
     // The window got the focus when the system gives it the keyboard: a click on it, or its
@@ -42,7 +53,24 @@ LayoutWindow::LayoutWindow(const WindowSpec& spec, const EventRelay& relay)
 
 LayoutWindow::~LayoutWindow() = default;
 
+void LayoutWindow::handle(const UiEvent& event) {
+    if (!building_) relay_.send(event);
+}
+
+void LayoutWindow::setVisible(bool visible) {
+    if (visible) ensureBuilt();
+    QWidget::setVisible(visible);
+}
+
+// Asking for a control is what builds them; the answers are then those of a window built at
+// the start. Building changes no state a caller can see but the controls' existence.
+void LayoutWindow::ensureBuilt() const {
+    if (!built_) const_cast<LayoutWindow*>(this)->build();
+}
+
 void LayoutWindow::build() {
+    built_ = true;
+    building_ = true;
     for (const ControlSpec& control : spec_.controls) {
         switch (control.kind) {
             case ControlKind::TabPage:
@@ -59,6 +87,7 @@ void LayoutWindow::build() {
         }
     }
     giveLabelsBuddies();
+    building_ = false;
 }
 
 // A label's "&" marks its key, as on Windows: Alt and the key put the focus into the control
@@ -132,11 +161,13 @@ const ControlSpec* LayoutWindow::controlSpec(const std::string& control) const {
 }
 
 QWidget* LayoutWindow::widget(const std::string& control) const {
+    ensureBuilt();
     auto it = widgets_.find(control);
     return it == widgets_.end() ? nullptr : it->second;
 }
 
 QtEditorView* LayoutWindow::editorView(const std::string& control) const {
+    ensureBuilt();
     auto it = editors_.find(control);
     return it == editors_.end() ? nullptr : it->second.get();
 }
@@ -291,12 +322,19 @@ int LayoutWindow::selectedTabPage(const std::string& tabControl) const {
     return tabs ? tabs->currentIndex() : -1;
 }
 
+StatusParts* LayoutWindow::statusParts() const {
+    ensureBuilt();
+    return statusParts_.get();
+}
+
 int LayoutWindow::timerPeriod(const std::string& timer) const {
+    ensureBuilt();
     auto it = timers_.find(timer);
     return it != timers_.end() && it->second->isActive() ? it->second->interval() : 0;
 }
 
 void LayoutWindow::setTimerPeriod(const std::string& timer, int milliseconds) {
+    ensureBuilt();
     auto it = timers_.find(timer);
     if (it == timers_.end()) return;
     if (milliseconds > 0)
@@ -306,6 +344,7 @@ void LayoutWindow::setTimerPeriod(const std::string& timer, int milliseconds) {
 }
 
 void LayoutWindow::acceptDrops(const std::string& target) {
+    ensureBuilt();
     dropTarget_ = target;
     setAcceptDrops(true);
     // Edit boxes would take dropped text for themselves; the window's target gets it instead.

@@ -26,18 +26,27 @@ class StatusParts;
 // states, its timers running, its edit boxes seen through editor views. It reports size
 // changes, moves, closing, drops and becoming the active window (got focus) to the logic;
 // its controls report through ControlEvents.
-class LayoutWindow : public QWidget {
+//
+// A window made with Controls::OnFirstUse is only its frame until it is shown or one of its
+// controls is asked for: start-up then pays nothing for the windows it does not show. A layout
+// with a timer running from the start is built at once, so that the timer ticks as before.
+class LayoutWindow : public QWidget, private EventSink {
     Q_OBJECT
   public:
-    LayoutWindow(const WindowSpec& spec, const EventRelay& relay);
+    enum class Controls { Now, OnFirstUse };
+    LayoutWindow(const WindowSpec& spec, const EventRelay& relay,
+                 Controls controls = Controls::Now);
     ~LayoutWindow() override;
+
+    bool controlsBuilt() const { return built_; }
+    void setVisible(bool visible) override;
 
     const std::string& name() const { return spec_.name; }
     const WindowSpec& spec() const { return spec_; }
     const ControlSpec* controlSpec(const std::string& control) const;
     QWidget* widget(const std::string& control) const;
     QtEditorView* editorView(const std::string& control) const;
-    StatusParts* statusParts() const { return statusParts_.get(); }
+    StatusParts* statusParts() const;
     ControlEvents& controlEvents() { return events_; }
 
     std::string text(const std::string& control) const;
@@ -88,6 +97,8 @@ class LayoutWindow : public QWidget {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    void handle(const UiEvent& event) override;
+    void ensureBuilt() const;
     void build();
     void giveLabelsBuddies();
     void addControl(const ControlSpec& spec);
@@ -103,6 +114,10 @@ class LayoutWindow : public QWidget {
 
     const WindowSpec spec_;
     const EventRelay& relay_;
+    // The controls report through here; what they raise while being built is no user's doing.
+    EventRelay controlRelay_;
+    bool built_ = false;
+    bool building_ = false;
     ControlEvents events_;
     std::map<std::string, QWidget*> widgets_;
     std::map<std::string, QTimer*> timers_;

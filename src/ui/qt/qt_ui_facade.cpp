@@ -82,7 +82,8 @@ QtEditorView& QtUiFacade::editor() const {
 
 void QtUiFacade::addWindow(const WindowSpec& spec) {
     if (windows_.count(spec.name)) return;
-    others_.push_back(std::make_unique<LayoutWindow>(spec, relay_));
+    others_.push_back(
+        std::make_unique<LayoutWindow>(spec, relay_, LayoutWindow::Controls::OnFirstUse));
     windows_[spec.name] = others_.back().get();
 }
 

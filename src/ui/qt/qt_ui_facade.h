@@ -38,7 +38,8 @@ class QtUiFacade : public UiFacade {
     QtEditorView& editor() const;
     MenuSet& menus() const { return *menus_; }
     // Another window built from its layout, hidden until shown; its controls are then
-    // named "window.control". The windows of OtherWindowLayouts stand built from the start.
+    // named "window.control". The windows of OtherWindowLayouts are there from the start;
+    // their controls are made when first shown or asked for.
     void addWindow(const WindowSpec& spec);
     // The window of that name, or nullptr.
     LayoutWindow* window(const std::string& name) const;
