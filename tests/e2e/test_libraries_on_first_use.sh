@@ -19,7 +19,7 @@ type_after_start() {
 
 start_kalamo 2>"$E2E_ARTIFACTS/first-use-stderr.log"
 for lib in libcurl.so libzip.so libopencc.so libsqlite3.so libkalamo_media.so libQt6Multimedia.so \
-  libQt6PrintSupport.so libpulse.so; do
+  libQt6PrintSupport.so libQt6Charts.so libpulse.so; do
   loaded "$lib" && fail "$lib is loaded at start-up"
 done
 type_after_start "ab"

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include "ui/qt/media_module.h"
 
@@ -35,6 +36,8 @@ TEST(MediaLoader, OpensTheModuleFromTheFirstFolderHoldingIt) {
         if (module) {
             EXPECT_NE(module->newSoundOutput(), nullptr);
             EXPECT_NE(module->newAudioDevice(), nullptr);
+            QWidget parent;
+            EXPECT_EQ(module->newBarChart(&parent)->widget()->parent(), &parent);
             EXPECT_TRUE(loader.reason().isEmpty());
         } else {
             EXPECT_TRUE(loader.reason().contains(MediaLoader::kFileName) || c.folders.isEmpty())

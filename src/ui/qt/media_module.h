@@ -4,13 +4,14 @@
 #include <memory>
 
 #include "ui/qt/audio_device.h"
+#include "ui/qt/bar_chart.h"
 #include "ui/qt/sound_output.h"
 
 namespace kalamo {
 
-// What libkalamo_media.so offers: sound, recording and printing, which bring Qt Multimedia
-// (PulseAudio and its codecs) and Qt Print Support. The program opens the module at the
-// first use, so start-up never loads them.
+// What libkalamo_media.so offers: sound, recording, printing and the record's chart, which
+// bring Qt Multimedia (PulseAudio and its codecs), Qt Print Support and Qt Charts (with Qt
+// OpenGL). The program opens the module at the first use, so start-up never loads them.
 class MediaModule {
   public:
     virtual std::unique_ptr<SoundOutput> newSoundOutput() const = 0;
@@ -18,6 +19,7 @@ class MediaModule {
     // The system's print dialog, then the text on the printer chosen there. False when the
     // dialog was cancelled or the job failed.
     virtual bool printWithDialog(const QString& text) const = 0;
+    virtual BarChart* newBarChart(QWidget* parent) const = 0;
 
   protected:
     ~MediaModule() = default;

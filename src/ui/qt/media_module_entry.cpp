@@ -1,5 +1,6 @@
 #include "ui/qt/audio_deck.h"
 #include "ui/qt/media_module.h"
+#include "ui/qt/qt_bar_chart.h"
 #include "ui/qt/sound_player.h"
 #include "ui/qt/text_printer.h"
 
@@ -15,6 +16,7 @@ class QtMediaModule final : public MediaModule {
         return std::make_unique<AudioDeck>();
     }
     bool printWithDialog(const QString& text) const override { return PrintWithDialog(text); }
+    BarChart* newBarChart(QWidget* parent) const override { return new QtBarChart(parent); }
 };
 
 }  // namespace
