@@ -1,5 +1,4 @@
 #include "documents/docx_reader.h"
-#include "platform/linux/library_names.h"
 
 #include <zip.h>
 
@@ -7,6 +6,7 @@
 
 #include "base/gbk.h"
 #include "documents/word_xml_text.h"
+#include "platform/linux/library_names.h"
 
 namespace kalamo {
 namespace {
@@ -25,9 +25,8 @@ struct ZipApi {
     bool bind(SharedLibrary& zip) {
         return Bind(zip, open, "zip_open") && Bind(zip, discard, "zip_discard") &&
                Bind(zip, locate, "zip_name_locate") && Bind(zip, statInit, "zip_stat_init") &&
-               Bind(zip, statIndex, "zip_stat_index") &&
-               Bind(zip, fopenIndex, "zip_fopen_index") && Bind(zip, fread, "zip_fread") &&
-               Bind(zip, fclose, "zip_fclose");
+               Bind(zip, statIndex, "zip_stat_index") && Bind(zip, fopenIndex, "zip_fopen_index") &&
+               Bind(zip, fread, "zip_fread") && Bind(zip, fclose, "zip_fclose");
     }
 };
 

@@ -1,7 +1,8 @@
 #include "platform/linux/curl_http_client.h"
-#include "platform/linux/library_names.h"
 
 #include <curl/curl.h>
+
+#include "platform/linux/library_names.h"
 
 namespace kalamo {
 

@@ -1,8 +1,9 @@
 #include "platform/linux/opencc_character_variants.h"
-#include "platform/linux/library_names.h"
 
 #include <cstdio>
 #include <opencc/MarisaDict.hpp>
+
+#include "platform/linux/library_names.h"
 
 namespace kalamo {
 namespace {

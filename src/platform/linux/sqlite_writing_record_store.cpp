@@ -1,9 +1,10 @@
 #include "platform/linux/sqlite_writing_record_store.h"
-#include "platform/linux/library_names.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
+
+#include "platform/linux/library_names.h"
 
 namespace kalamo {
 
@@ -130,8 +131,7 @@ bool SqliteWritingRecordStore::addToDays(const std::vector<DayRecord>& additions
     for (const DayRecord& r : additions) {
         if (!add) break;
         api.reset(add.get());
-        api.bindText(add.get(), 1, r.day.data(), static_cast<int>(r.day.size()),
-                     SQLITE_TRANSIENT);
+        api.bindText(add.get(), 1, r.day.data(), static_cast<int>(r.day.size()), SQLITE_TRANSIENT);
         api.bindInt64(add.get(), 2, r.chars);
         api.bindInt64(add.get(), 3, r.seconds);
         if (api.step(add.get()) != SQLITE_DONE) {
@@ -176,7 +176,8 @@ bool SqliteWritingRecordStore::setGoal(const GoalChange& change) {
     Database db(opened, Closer{api_.get()});
     if (!db) return false;
     const Api& api = *api_;
-    Statement set = Prepare(api, db.get(), "INSERT OR REPLACE INTO goals(day, goal) VALUES(?1, ?2)");
+    Statement set =
+        Prepare(api, db.get(), "INSERT OR REPLACE INTO goals(day, goal) VALUES(?1, ?2)");
     if (!set) return fail(db.get(), "prepare");
     api.bindText(set.get(), 1, change.day.data(), static_cast<int>(change.day.size()),
                  SQLITE_TRANSIENT);

@@ -41,7 +41,8 @@ const MediaModule* MediaLoader::module() {
     }
     if (entry) module_ = entry();
     if (!module_) {
-        reason_ = QStringLiteral("no sound, recording or printing: ") + why.join(QStringLiteral("; "));
+        reason_ =
+            QStringLiteral("no sound, recording or printing: ") + why.join(QStringLiteral("; "));
         qWarning().noquote() << reason_;
     }
     return module_;
