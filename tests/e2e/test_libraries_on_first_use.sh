@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The libraries of features start-up never shows (network, Word import, conversion, the
-# writing record, sound and printing) are not loaded when the window appears; the first key
-# with a key sound opens the media module. Without the module beside the program, typing
-# with a key sound on is silent, logs the missing module once, and the text is saved whole.
+# writing record, sound, printing, the record's chart, Qt's image plugins) are not loaded
+# when the window appears; the first key with a key sound opens the media module. Without
+# the module beside the program, typing with a key sound on is silent, logs the missing
+# module once, and the text is saved whole.
 source "$(dirname "$0")/lib.sh"
 start_x
 printf '[软件设置]\r\n键盘音=1\r\n高度=838\r\n宽度=1119\r\n[文本设置]\r\nfirst=真\r\n' |
@@ -19,7 +20,7 @@ type_after_start() {
 
 start_kalamo 2>"$E2E_ARTIFACTS/first-use-stderr.log"
 for lib in libcurl.so libzip.so libopencc.so libsqlite3.so libkalamo_media.so libQt6Multimedia.so \
-  libQt6PrintSupport.so libQt6Charts.so libpulse.so; do
+  libQt6PrintSupport.so libQt6Charts.so libpulse.so imageformats/; do
   loaded "$lib" && fail "$lib is loaded at start-up"
 done
 type_after_start "ab"

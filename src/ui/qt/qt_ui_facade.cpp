@@ -527,7 +527,7 @@ void QtUiFacade::sendTray(int reason) const {
 void QtUiFacade::setTrayIcon(const std::string& tip) {
     if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
     if (!tray_) {
-        tray_ = std::make_unique<QSystemTrayIcon>(QIcon(QStringLiteral(":/kalamo/kalamo.png")));
+        tray_ = std::make_unique<QSystemTrayIcon>(main_->windowIcon());
         QObject::connect(tray_.get(), &QSystemTrayIcon::activated, main_.get(),
                          [this](QSystemTrayIcon::ActivationReason reason) { sendTray(reason); });
     }
