@@ -53,6 +53,9 @@ printf '[软件设置]\r\n自动保存=%s\r\n显示统计=%s\r\n高度=800\r\n�
   "${KALAMO_BACKUP:-真}" "${KALAMO_STATISTICS:-真}" \
   | iconv -f UTF-8 -t GB18030 >"$work/setting.ini"
 cp "$kalamo_bin" "$work/kalamo"
+# The module it opens for sound and printing, where the build has one.
+module="$(dirname "$kalamo_bin")/libkalamo_media.so"
+if [ -f "$module" ]; then cp "$module" "$work/"; fi
 (cd "$work" && XDG_CONFIG_HOME="$work/config" exec ./kalamo "$work/manuscript.txt" 2>/dev/null) &
 pid=$!
 for _ in $(seq 1 200); do

@@ -34,6 +34,9 @@ make_folder() {
   mkdir -p "$dir/home/config/kalamo" "$dir/home/runtime"
   chmod 700 "$dir/home/runtime"
   cp "$KALAMO_BIN" "$dir/kalamo"
+  # The module it opens for sound and printing, where the build has one.
+  module="$(dirname "$KALAMO_BIN")/libkalamo_media.so"
+  if [ -f "$module" ]; then cp "$module" "$dir/"; fi
   settings "$2" >"$dir/setting.ini"
   printf '[kalamo]\ndizhi=%s\n' "$dir" >"$dir/home/config/kalamo/machine.ini"
 }

@@ -72,6 +72,10 @@ class Launcher:
             folder = os.path.join(work, f"kalamo-{kind}")
             os.makedirs(folder)
             shutil.copy2(kalamo_bin, os.path.join(folder, "kalamo"))
+            # The module the program opens for sound (the key sound while typing) and printing.
+            module = os.path.join(os.path.dirname(kalamo_bin), "libkalamo_media.so")
+            if os.path.exists(module):
+                shutil.copy2(module, folder)
             ini = f"[软件设置]\n高度=838\n宽度=1119\n{extra}[文本设置]\nfirst=真\n"
             with open(os.path.join(folder, "setting.ini"), "wb") as out:
                 out.write(ini.encode("gb18030"))

@@ -52,6 +52,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/../scripts/start-xvfb.sh"
 KALAMO_DIR=$WORK/kalamo-install
 mkdir -p "$KALAMO_DIR"
 cp "$KALAMO_BIN" "$KALAMO_DIR/kalamo"
+# The module it opens for sound and printing, where the build has one.
+module="$(dirname "$KALAMO_BIN")/libkalamo_media.so"
+if [ -f "$module" ]; then cp "$module" "$KALAMO_DIR/"; fi
 printf '[软件设置]\n高度=838\n宽度=1119\n状态栏=隐藏\n[文本设置]\n背景颜色=0\n文本颜色=0\nfirst=真\n' |
   iconv -f UTF-8 -t GB18030 >"$KALAMO_DIR/setting.ini"
 

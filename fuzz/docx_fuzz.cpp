@@ -21,8 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int fd = memfd_create("docx", MFD_CLOEXEC);
     if (fd < 0 || write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
         std::abort();
+    kalamo::SharedLibrary zip(kalamo::DocxZipLibrary());
     const kalamo::WordImportResult result =
-        kalamo::ReadDocx("/proc/self/fd/" + std::to_string(fd), 1u << 20);
+        kalamo::ReadDocx(zip, "/proc/self/fd/" + std::to_string(fd), 1u << 20);
     close(fd);
     if (!result.ok() && !result.text.empty()) std::abort();
     return 0;

@@ -35,6 +35,8 @@ std::string WordFailureText(WordImportFailure failure) {
         case WordImportFailure::AntiwordMissing:
             return "打开.doc文档需要antiword程序，系统中没有安装。请安装antiword后再试"
                    "（sudo apt-get install antiword）。";
+        case WordImportFailure::ZipLibraryMissing:
+            return "打开.docx文档需要libzip库，系统中没有安装。请安装libzip后再试。";
         case WordImportFailure::TooLarge:
             return "文档的文字太多，无法打开。";
         case WordImportFailure::TimedOut:

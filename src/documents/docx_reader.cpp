@@ -6,15 +6,37 @@
 
 #include "base/gbk.h"
 #include "documents/word_xml_text.h"
+#include "platform/linux/library_names.h"
 
 namespace kalamo {
 namespace {
 
+// The entry points used, resolved from the library at each document.
+struct ZipApi {
+    decltype(&zip_open) open = nullptr;
+    decltype(&zip_discard) discard = nullptr;
+    decltype(&zip_name_locate) locate = nullptr;
+    decltype(&zip_stat_init) statInit = nullptr;
+    decltype(&zip_stat_index) statIndex = nullptr;
+    decltype(&zip_fopen_index) fopenIndex = nullptr;
+    decltype(&zip_fread) fread = nullptr;
+    decltype(&zip_fclose) fclose = nullptr;
+
+    bool bind(SharedLibrary& zip) {
+        return Bind(zip, open, "zip_open") && Bind(zip, discard, "zip_discard") &&
+               Bind(zip, locate, "zip_name_locate") && Bind(zip, statInit, "zip_stat_init") &&
+               Bind(zip, statIndex, "zip_stat_index") && Bind(zip, fopenIndex, "zip_fopen_index") &&
+               Bind(zip, fread, "zip_fread") && Bind(zip, fclose, "zip_fclose");
+    }
+};
+
 struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    const ZipApi* api;
+    void operator()(zip_t* archive) const { api->discard(archive); }
 };
 struct EntryCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
+    const ZipApi* api;
+    void operator()(zip_file_t* file) const { api->fclose(file); }
 };
 using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 using Entry = std::unique_ptr<zip_file_t, EntryCloser>;
@@ -37,10 +59,11 @@ WordImportFailure OpenFailure(int error) {
 }
 
 // Reads the entry whole, or stops as soon as it passes `cap`.
-WordImportFailure ReadEntry(zip_file_t* entry, std::size_t cap, std::string& into) {
+WordImportFailure ReadEntry(const ZipApi& api, zip_file_t* entry, std::size_t cap,
+                            std::string& into) {
     std::string buffer(std::size_t{1} << 16, '\0');
     for (;;) {
-        zip_int64_t n = zip_fread(entry, buffer.data(), buffer.size());
+        zip_int64_t n = api.fread(entry, buffer.data(), buffer.size());
         if (n < 0) return WordImportFailure::NotWordFile;
         if (n == 0) return WordImportFailure::None;
         if (static_cast<std::size_t>(n) > cap - into.size()) return WordImportFailure::TooLarge;
@@ -50,16 +73,22 @@ WordImportFailure ReadEntry(zip_file_t* entry, std::size_t cap, std::string& int
 
 }  // namespace
 
-WordImportResult ReadDocx(const std::string& path, std::size_t maxXmlBytes) {
+std::string DocxZipLibrary() {
+    return KALAMO_LIBZIP_LIBRARY;
+}
+
+WordImportResult ReadDocx(SharedLibrary& zip, const std::string& path, std::size_t maxXmlBytes) {
+    ZipApi api;
+    if (!api.bind(zip)) return Failed(WordImportFailure::ZipLibraryMissing);
     int error = 0;
-    Archive archive(zip_open(path.c_str(), ZIP_RDONLY, &error));
+    Archive archive(api.open(path.c_str(), ZIP_RDONLY, &error), ArchiveCloser{&api});
     if (!archive) return Failed(OpenFailure(error));
-    zip_int64_t index = zip_name_locate(archive.get(), "word/document.xml", 0);
+    zip_int64_t index = api.locate(archive.get(), "word/document.xml", 0);
     if (index < 0) return Failed(WordImportFailure::NotWordFile);
 
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(archive.get(), index, 0, &stat) != 0) {
+    api.statInit(&stat);
+    if (api.statIndex(archive.get(), index, 0, &stat) != 0) {
         return Failed(WordImportFailure::NotWordFile);
     }
     if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) {
@@ -69,11 +98,11 @@ WordImportResult ReadDocx(const std::string& path, std::size_t maxXmlBytes) {
         return Failed(WordImportFailure::TooLarge);
     }
 
-    Entry entry(zip_fopen_index(archive.get(), index, 0));
+    Entry entry(api.fopenIndex(archive.get(), index, 0), EntryCloser{&api});
     if (!entry) return Failed(WordImportFailure::NotWordFile);
     std::string xml;
     if (stat.valid & ZIP_STAT_SIZE) xml.reserve(stat.size);
-    WordImportFailure read = ReadEntry(entry.get(), maxXmlBytes, xml);
+    WordImportFailure read = ReadEntry(api, entry.get(), maxXmlBytes, xml);
     if (read != WordImportFailure::None) return Failed(read);
 
     std::optional<std::string> text = WordXmlText(xml);

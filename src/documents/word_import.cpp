@@ -105,7 +105,10 @@ WordImportFailure AntiwordComplaint(const std::string& said) {
 WordImportResult WordImport::importDocument(const std::string& path) const {
     std::optional<std::string> head = ReadHead(path);
     if (!head) return Failed(WordImportFailure::Unreadable);
-    if (StartsWith(*head, kZipSignature)) return ReadDocx(path, limits_.maxXmlBytes);
+    if (StartsWith(*head, kZipSignature)) {
+        SharedLibrary zip(limits_.zipLibrary.empty() ? DocxZipLibrary() : limits_.zipLibrary);
+        return ReadDocx(zip, path, limits_.maxXmlBytes);
+    }
     if (HasDocxExtension(path)) {
         // Word keeps an encrypted .docx in an OLE compound file instead of a zip.
         return Failed(StartsWith(*head, kOleSignature) ? WordImportFailure::PasswordProtected

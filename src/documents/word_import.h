@@ -19,6 +19,7 @@ enum class WordImportFailure {
     TooLarge,           // the text passes the cap (a zip bomb, a huge document)
     TimedOut,           // antiword was still working at the time limit
     AntiwordFailed,     // antiword crashed or failed for a reason it did not name
+    ZipLibraryMissing,  // a .docx needs libzip, and it cannot be loaded
 };
 
 struct WordImportResult {
@@ -37,6 +38,8 @@ struct WordImportLimits {
     std::size_t maxAntiwordOutput = 64u << 20;
     std::chrono::milliseconds antiwordTimeout{30000};
     std::string antiwordProgram = "antiword";
+    // The libzip to load for a .docx; empty: the one the program was built against.
+    std::string zipLibrary;
 };
 
 // The plain text of a Word document, read without Word and without the clipboard.

@@ -109,12 +109,24 @@ TEST(WordImport, EntitiesAndDoctypesReadNothingOutsideTheDocument) {
     EXPECT_EQ(result.text.find("root:"), std::string::npos);
 }
 
-TEST(WordImport, AntiwordMissingIsSaidSo) {
+TEST(WordImport, AMissingReaderIsSaidSo) {
     LinuxProcessRunner runner;
-    WordImportLimits limits;
-    limits.antiwordProgram = "kalamo-no-such-antiword";
-    WordImportResult result = WordImport(runner, limits).importDocument(Fixture("word97.doc"));
-    EXPECT_EQ(result.failure, WordImportFailure::AntiwordMissing);
+    WordImportLimits noAntiword, noLibzip;
+    noAntiword.antiwordProgram = "kalamo-no-such-antiword";
+    noLibzip.zipLibrary = "libkalamo-no-such-zip.so.4";
+    struct Case {
+        const WordImportLimits& limits;
+        const char* fixture;
+        WordImportFailure failure;
+    } cases[] = {
+        {noAntiword, "word97.doc", WordImportFailure::AntiwordMissing},
+        {noLibzip, "paragraphs.docx", WordImportFailure::ZipLibraryMissing},
+    };
+    for (const Case& c : cases) {
+        WordImportResult result = WordImport(runner, c.limits).importDocument(Fixture(c.fixture));
+        EXPECT_EQ(result.failure, c.failure) << c.fixture;
+        EXPECT_EQ(result.text, "") << c.fixture;
+    }
 }
 
 TEST(WordImport, APathBeginningWithADashIsNotTakenForAnOption) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Shared steps of the end-to-end runs: a private X server, a copy of the binary alone in a
-# fresh folder, and waiting for windows by their names.
+# Shared steps of the end-to-end runs: a private X server, a copy of the binary (with the media
+# module it opens for sound and printing) in a fresh folder, and waiting for windows by their
+# names.
 set -euo pipefail
 
 E2E_BIN=$1
@@ -11,6 +12,7 @@ export XDG_CONFIG_HOME=$E2E_DIR/config
 export XDG_RUNTIME_DIR=$E2E_DIR/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 cp "$E2E_BIN" "$E2E_DIR/kalamo"
+cp "$(dirname "$E2E_BIN")/libkalamo_media.so" "$E2E_DIR/"
 # The user guide that the program's links open travels with it.
 E2E_GUIDE="$(dirname "$E2E_BIN")/user-guide.html"
 [ -f "$E2E_GUIDE" ] && cp "$E2E_GUIDE" "$E2E_DIR/"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real binary, copied alone into a fresh folder, starts with its caption and is
+# The real binary, copied into a fresh folder, starts with its caption and is
 # closed by its "×" label, which leaves setting.ini read-only.
 source "$(dirname "$0")/lib.sh"
 start_x

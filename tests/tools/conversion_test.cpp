@@ -76,16 +76,26 @@ TEST(ConversionWindow, RefusedWhileWritingIsOffElseWholeText) {
     EXPECT_EQ(t.ui.messageTexts(), std::vector<std::string>(2, "完成"));
 }
 
-TEST(ConversionWindow, MissingTablesAreSaidNotCalledDone) {
+TEST(ConversionWindow, MissingTablesOrOpenCCAreSaidNotCalledDone) {
     TestKalamo t;
-    OpenccCharacterVariants none(t.dir.path());
-    ConversionWindow window(t.k, none);
-    t.editor.setEnabled(true);
-    t.editor.setText("汉字");
-    window.OnToTraditionalClicked();
-    EXPECT_EQ(t.editor.text(), "汉字");
-    ASSERT_EQ(t.ui.messages().size(), 1u);
-    EXPECT_NE(t.ui.messages()[0].box.text, "完成");
+    struct Case {
+        std::string folder;
+        std::string library;
+    } cases[] = {
+        {t.dir.path(), OpenccCharacterVariants::DefaultLibrary()},
+        {OpenccCharacterVariants::DefaultFolder(), "libkalamo-no-such-opencc.so.1"},
+    };
+    for (const Case& c : cases) {
+        OpenccCharacterVariants none(c.folder, c.library);
+        ConversionWindow window(t.k, none);
+        t.ui.clearMessages();
+        t.editor.setEnabled(true);
+        t.editor.setText("汉字");
+        window.OnToTraditionalClicked();
+        EXPECT_EQ(t.editor.text(), "汉字") << c.library;
+        ASSERT_EQ(t.ui.messages().size(), 1u) << c.library;
+        EXPECT_NE(t.ui.messages()[0].box.text, "完成") << c.library;
+    }
 }
 
 }  // namespace

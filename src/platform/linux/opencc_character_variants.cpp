@@ -3,15 +3,23 @@
 #include <cstdio>
 #include <opencc/MarisaDict.hpp>
 
+#include "platform/linux/library_names.h"
+
 namespace kalamo {
 namespace {
 
-std::shared_ptr<opencc::Dict> Load(const std::string& path) {
+using NewFromFile = decltype(&opencc::MarisaDict::NewFromFile);
+
+// OpenCC offers a C++ interface only: its one entry point is found by its mangled name, the
+// rest is reached through the dictionary's virtual functions.
+constexpr const char* kNewFromFile = "_ZN6opencc10MarisaDict11NewFromFileEP8_IO_FILE";
+
+std::shared_ptr<opencc::Dict> Load(NewFromFile newFromFile, const std::string& path) {
     std::FILE* fp = std::fopen(path.c_str(), "rb");
     if (!fp) return nullptr;
     std::shared_ptr<opencc::Dict> dict;
     try {
-        dict = opencc::MarisaDict::NewFromFile(fp);
+        dict = newFromFile(fp);
     } catch (...) {
         dict = nullptr;  // a damaged table converts nothing rather than ending the program
     }
@@ -28,19 +36,30 @@ std::string Lookup(const std::shared_ptr<opencc::Dict>& dict, const std::string&
 
 }  // namespace
 
-OpenccCharacterVariants::OpenccCharacterVariants(const std::string& folder) : folder_(folder) {}
+OpenccCharacterVariants::OpenccCharacterVariants(const std::string& folder, std::string library)
+    : folder_(folder), library_(std::move(library)) {}
 
 void OpenccCharacterVariants::load() const {
     if (loaded_) return;
     loaded_ = true;
-    toTraditional_ = Load(folder_ + "/STCharacters.ocd2");
-    toSimplified_ = Load(folder_ + "/TSCharacters.ocd2");
+    NewFromFile newFromFile = nullptr;
+    if (!Bind(library_, newFromFile, kNewFromFile)) {
+        error_ = library_.reason();
+        return;
+    }
+    toTraditional_ = Load(newFromFile, folder_ + "/STCharacters.ocd2");
+    toSimplified_ = Load(newFromFile, folder_ + "/TSCharacters.ocd2");
+    if (!toTraditional_ || !toSimplified_) error_ = "cannot read the tables in " + folder_;
 }
 
 OpenccCharacterVariants::~OpenccCharacterVariants() = default;
 
 std::string OpenccCharacterVariants::DefaultFolder() {
     return KALAMO_OPENCC_DIR;
+}
+
+std::string OpenccCharacterVariants::DefaultLibrary() {
+    return KALAMO_OPENCC_LIBRARY;
 }
 
 bool OpenccCharacterVariants::available() const {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "ui/qt/audio_device.h"
 #include "ui/ui_types.h"
 
 class QAudioInput;
@@ -17,24 +18,23 @@ namespace kalamo {
 // The recorder and the player of WAV files through Qt Multimedia. Without an input device
 // nothing is captured; without an output device a file opens and "plays" silently. No call
 // waits for a device longer than a short, fixed time.
-class AudioDeck {
+class AudioDeck : public AudioDevice {
   public:
     AudioDeck();
-    ~AudioDeck();
+    ~AudioDeck() override;
 
-    bool startRecording();
-    void stopRecording();
-    bool hasCapture() const { return captured_; }
-    // The capture stays until it is saved.
-    RecordingSave saveRecording(const QString& path);
+    bool startRecording() override;
+    void stopRecording() override;
+    bool hasCapture() const override { return captured_; }
+    RecordingSave saveRecording(const QString& path) override;
     // Copies a capture to `to`, replacing a file there; `from` is left as it was.
     static RecordingSave CopyCapture(const QString& from, const QString& to);
 
-    bool open(const QString& path);
-    void play();
-    void pause();
-    void close();
-    bool isOpen() const { return open_; }
+    bool open(const QString& path) override;
+    void play() override;
+    void pause() override;
+    void close() override;
+    bool isOpen() const override { return open_; }
 
     // The first 12 bytes name a RIFF WAVE file.
     static bool IsWaveFile(const QString& path);

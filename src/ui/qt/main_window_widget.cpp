@@ -2,17 +2,28 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <utility>
 
 #include "base/gbk.h"
+#include "ui/qt/picture_decoder.h"
 #include "ui/qt/qt_editor_view.h"
 #include "ui/qt/window_edge.h"
 
 namespace kalamo {
 namespace {
+
+// Decoded by our own reader: Qt's, given the file, first loads every image plugin it has
+// (GIF, ICO, JPEG, ...) to ask each whether it reads PNG.
+QPixmap ProgramPicture() {
+    QFile file(QStringLiteral(":/kalamo/kalamo.png"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QPixmap::fromImage(DecodePicture(file.readAll()));
+}
 
 // Height of the status bar docked at the bottom: the editor ends 21 pixels above the
 // window's bottom edge while the bar is shown.
@@ -43,7 +54,7 @@ MainWindowWidget::MainWindowWidget(const EventRelay& relay)
     setWindowFlag(Qt::FramelessWindowHint);
     setMinimumSize(400, 400);
     setAutoFillBackground(true);
-    setWindowIcon(QIcon(QStringLiteral(":/kalamo/kalamo.png")));
+    setWindowIcon(QIcon(ProgramPicture()));
     setUpGrips();
     setUpPictures();
     // The hotkey receiver is no part of the face of the window.
@@ -98,8 +109,8 @@ void MainWindowWidget::setUpGrips() {
 
 void MainWindowWidget::setUpPictures() {
     if (auto* start = qobject_cast<QLabel*>(widget(Utf8ToGbk("开始按钮")))) {
-        start->setPixmap(QPixmap(QStringLiteral(":/kalamo/kalamo.png"))
-                             .scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        start->setPixmap(
+            ProgramPicture().scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         start->setCursor(Qt::PointingHandCursor);
     }
     if (auto* record = qobject_cast<QLabel*>(widget(Utf8ToGbk("录音按钮")))) {

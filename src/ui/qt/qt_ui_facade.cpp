@@ -18,19 +18,17 @@
 
 #include "base/gbk.h"
 #include "ui/colour_contrast.h"
-#include "ui/qt/audio_deck.h"
 #include "ui/qt/button_colours.h"
 #include "ui/qt/chart_data_holder.h"
 #include "ui/qt/control_properties.h"
 #include "ui/qt/main_window_widget.h"
+#include "ui/qt/media_module.h"
 #include "ui/qt/menu_set.h"
 #include "ui/qt/picture_decoder.h"
 #include "ui/qt/picture_fitter.h"
 #include "ui/qt/qt_editor_view.h"
 #include "ui/qt/qt_text.h"
-#include "ui/qt/sound_player.h"
 #include "ui/qt/status_parts.h"
-#include "ui/qt/text_printer.h"
 #include "ui/qt/virtual_key.h"
 #include "ui/qt/window_dragger.h"
 #include "ui/qt/window_shortcuts.h"
@@ -530,7 +528,7 @@ void QtUiFacade::sendTray(int reason) const {
 void QtUiFacade::setTrayIcon(const std::string& tip) {
     if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
     if (!tray_) {
-        tray_ = std::make_unique<QSystemTrayIcon>(QIcon(QStringLiteral(":/kalamo/kalamo.png")));
+        tray_ = std::make_unique<QSystemTrayIcon>(main_->windowIcon());
         QObject::connect(tray_.get(), &QSystemTrayIcon::activated, main_.get(),
                          [this](QSystemTrayIcon::ActivationReason reason) { sendTray(reason); });
     }
@@ -566,12 +564,13 @@ void QtUiFacade::setClipboardText(const std::string& text) {
 }
 
 void QtUiFacade::playSound(BuiltInSound sound) {
-    if (!sounds_) sounds_ = std::make_unique<SoundPlayer>();
-    sounds_->play(sound);
+    ++soundsRequested_;
+    if (!sounds_ && media_.module()) sounds_ = media_.module()->newSoundOutput();
+    if (sounds_) sounds_->play(sound);  // without the module, silence as without a device
 }
 
 int QtUiFacade::soundsRequested() const {
-    return sounds_ ? sounds_->requests() : 0;
+    return soundsRequested_;
 }
 
 void QtUiFacade::openUrl(const std::string& url) {
@@ -579,7 +578,13 @@ void QtUiFacade::openUrl(const std::string& url) {
 }
 
 bool QtUiFacade::printText(const std::string& gbk) {
-    return PrintWithDialog(QStringFromGbk(gbk));
+    if (!media_.module()) {
+        showMessage({GbkFromQString(QStringLiteral("无法打印：找不到打印模块 %1。")
+                                        .arg(QLatin1String(MediaLoader::kFileName))),
+                     "Kalamo"});
+        return false;
+    }
+    return media_.module()->printWithDialog(QStringFromGbk(gbk));
 }
 
 bool QtUiFacade::startProcess(const std::string& program, const std::vector<std::string>& args) {
@@ -588,9 +593,13 @@ bool QtUiFacade::startProcess(const std::string& program, const std::vector<std:
     return QProcess::startDetached(QStringFromNative(program), arguments);
 }
 
+AudioDevice* QtUiFacade::audio() {
+    if (!audio_ && media_.module()) audio_ = media_.module()->newAudioDevice();
+    return audio_.get();
+}
+
 bool QtUiFacade::startRecording() {
-    if (!audio_) audio_ = std::make_unique<AudioDeck>();
-    return audio_->startRecording();
+    return audio() && audio_->startRecording();
 }
 
 void QtUiFacade::stopRecording() {
@@ -607,8 +616,7 @@ RecordingSave QtUiFacade::saveRecording(const std::string& path) {
 }
 
 bool QtUiFacade::openAudio(const std::string& path) {
-    if (!audio_) audio_ = std::make_unique<AudioDeck>();
-    return audio_->open(QStringFromNative(path));
+    return audio() && audio_->open(QStringFromNative(path));
 }
 
 void QtUiFacade::playAudio() {

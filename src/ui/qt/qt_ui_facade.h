@@ -8,6 +8,7 @@
 
 #include "ui/layouts/window_layout.h"
 #include "ui/qt/event_relay.h"
+#include "ui/qt/media_loader.h"
 #include "ui/qt/message_presenter.h"
 #include "ui/ui_facade.h"
 
@@ -20,8 +21,8 @@ class LayoutWindow;
 class MainWindowWidget;
 class MenuSet;
 class QtEditorView;
-class SoundPlayer;
-class AudioDeck;
+class SoundOutput;
+class AudioDevice;
 class WindowDragger;
 class WindowShortcuts;
 class X11HotkeyFilter;
@@ -164,6 +165,7 @@ class QtUiFacade : public UiFacade {
     void keepAboveMain(LayoutWindow& w) const;
     void followMainWindow(bool minimised);
     QPushButton* button(const std::string& control) const;
+    AudioDevice* audio();  // made at the first use; null without the media module
 
     EventRelay relay_;
     QtMessagePresenter realPresenter_;
@@ -179,8 +181,10 @@ class QtUiFacade : public UiFacade {
     WindowShortcuts* shortcuts_ = nullptr;    // owned by the main window
     std::unique_ptr<QSystemTrayIcon> tray_;
     std::unique_ptr<X11HotkeyFilter> hotkeys_;
-    std::unique_ptr<SoundPlayer> sounds_;  // made at the first sound
-    std::unique_ptr<AudioDeck> audio_;     // made at the first use
+    MediaLoader media_;                    // sound, recording, printing: opened at first use
+    std::unique_ptr<SoundOutput> sounds_;  // made at the first sound
+    std::unique_ptr<AudioDevice> audio_;   // made at the first use
+    int soundsRequested_ = 0;
     std::map<std::string, BuiltInPicture> pictures_;
 };
 

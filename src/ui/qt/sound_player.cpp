@@ -10,7 +10,7 @@
 
 // Outside any namespace, as Qt's resource macro requires; registering twice is harmless.
 static void InitSoundResources() {
-    Q_INIT_RESOURCE(resources);
+    Q_INIT_RESOURCE(sounds);
 }
 
 namespace kalamo {

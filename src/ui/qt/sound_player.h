@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/qt/sound_mixer.h"
+#include "ui/qt/sound_output.h"
 #include "ui/ui_types.h"
 
 class QAudioSink;
@@ -18,7 +19,7 @@ namespace kalamo {
 // and suspended after a quiet spell: a sound costs joining the mix, not opening a stream.
 // Without an audio device, or once the stream has failed, every sound is silent and
 // nothing more is tried or logged for the rest of the run.
-class SoundPlayer : public QObject {
+class SoundPlayer : public QObject, public SoundOutput {
   public:
     static constexpr int kSampleRate = 44100;
 
@@ -26,7 +27,7 @@ class SoundPlayer : public QObject {
     explicit SoundPlayer(int quietMilliseconds = 3000);
     ~SoundPlayer() override;
 
-    void play(BuiltInSound sound);
+    void play(BuiltInSound sound) override;
     // A sound is still being mixed into the stream.
     bool isPlaying() const { return !mixer_.isSilent(); }
     // Sounds asked for, heard or not.
