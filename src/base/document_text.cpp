@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <vector>
@@ -161,12 +162,11 @@ void DecodeDeclared(std::string_view body, const char* charset, DocumentText& do
 
 void DecodeBody(std::string_view bytes, Choice& choice, DocumentText& doc) {
     switch (choice.encoding) {
-        case TextEncoding::Gbk:
+        case TextEncoding::Gbk:  // read where it lies, copied once with its line breaks
+            break;
         case TextEncoding::Utf8: {
-            std::string_view body = UpToZero(bytes);
-            doc.text = choice.encoding == TextEncoding::Gbk ? std::string(body)
-                                                            : std::move(choice.utf8Reading);
-            doc.cut = body.size() < bytes.size();
+            doc.text = std::move(choice.utf8Reading);
+            doc.cut = UpToZero(bytes).size() < bytes.size();
             break;
         }
         case TextEncoding::Utf8Bom: {
@@ -194,15 +194,10 @@ struct LineEndCounts {
 // GB18030 never uses CR or LF inside a character, so a byte scan finds every line break.
 LineEndCounts CountLineEnds(std::string_view s) {
     LineEndCounts n;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\n') {
-            ++n.lf;
-        } else if (s[i] == '\r') {
-            bool pair = i + 1 < s.size() && s[i + 1] == '\n';
-            ++(pair ? n.crLf : n.cr);
-            i += pair ? 1 : 0;
-        }
-    }
+    const auto feeds = static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n'));
+    for (std::size_t at = s.find('\r'); at != std::string_view::npos; at = s.find('\r', at + 1))
+        ++(at + 1 < s.size() && s[at + 1] == '\n' ? n.crLf : n.cr);
+    n.lf = feeds - n.crLf;
     return n;
 }
 
@@ -212,23 +207,33 @@ LineEnd Dominant(const LineEndCounts& n) {
     return LineEnd::CrLf;
 }
 
-// Makes every line break "\r\n" and tells the style the text had.
-LineEnd NormaliseLineEnds(std::string& text) {
-    const LineEndCounts n = CountLineEnds(text);
-    if (n.lf == 0 && n.cr == 0) return LineEnd::CrLf;
+// A piece without line feeds, each lone CR in it as "\r\n".
+void AppendCrLfForCr(std::string_view piece, std::string& out) {
+    for (std::size_t at; (at = piece.find('\r')) != std::string_view::npos;
+         piece.remove_prefix(at + 1)) {
+        out.append(piece.substr(0, at));
+        out += "\r\n";
+    }
+    out.append(piece);
+}
+
+// The text with every line break "\r\n", in one copy, a line at a time.
+std::string WithCrLf(std::string_view text, const LineEndCounts& n) {
+    if (n.lf == 0 && n.cr == 0) return std::string(text);
     std::string out;
     out.reserve(text.size() + n.lf + n.cr);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c != '\r' && c != '\n') {
-            out += c;
-            continue;
+    for (std::size_t from = 0;;) {
+        const std::size_t feed = text.find('\n', from);
+        if (feed == std::string_view::npos) {
+            AppendCrLfForCr(text.substr(from), out);
+            return out;
         }
+        std::string_view line = text.substr(from, feed - from);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        AppendCrLfForCr(line, out);
         out += "\r\n";
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        from = feed + 1;
     }
-    text = std::move(out);
-    return Dominant(n);
 }
 
 std::string WithLineEnd(std::string_view text, LineEnd lineEnd) {
@@ -262,7 +267,13 @@ DocumentText DecodeDocumentText(std::string_view fileBytes) {
     Choice choice = Choose(fileBytes);
     doc.format.encoding = choice.encoding;
     DecodeBody(fileBytes, choice, doc);
-    doc.format.lineEnd = NormaliseLineEnds(doc.text);
+    const bool gbk = choice.encoding == TextEncoding::Gbk;
+    const std::string_view body = UpToZero(fileBytes);
+    if (gbk) doc.cut = body.size() < fileBytes.size();
+    const std::string_view text = gbk ? body : std::string_view(doc.text);
+    const LineEndCounts n = CountLineEnds(text);
+    doc.format.lineEnd = Dominant(n);
+    if (gbk || n.lf > 0 || n.cr > 0) doc.text = WithCrLf(text, n);
     return doc;
 }
 
