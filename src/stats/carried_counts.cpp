@@ -20,27 +20,29 @@ std::uint64_t Word(const char* p) {
     return w;
 }
 
-std::uint64_t Mix(std::uint64_t acc, std::uint64_t word) {
-    return Rotate(acc + word * kPrime2, 31) * kPrime1;
+__extension__ typedef unsigned __int128 Wide;
+
+// The two halves of a 128-bit product folded together.
+std::uint64_t Fold(std::uint64_t a, std::uint64_t b) {
+    const Wide product = static_cast<Wide>(a) * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
 }
 
-// Four independent lanes keep the multiplier busy: about as fast as reading the bytes.
+// Three independent lanes, one wide multiplication per 16 bytes: faster than reading the
+// text twice to compare it.
 std::uint64_t Hash(std::string_view bytes) {
     const char* p = bytes.data();
     std::size_t left = bytes.size();
-    std::uint64_t lanes[4] = {kPrime1 + kPrime2, kPrime2, 0, 0 - kPrime1};
-    for (; left >= 32; p += 32, left -= 32)
-        for (int i = 0; i < 4; ++i) lanes[i] = Mix(lanes[i], Word(p + 8 * i));
-    std::uint64_t h = Rotate(lanes[0], 1) + Rotate(lanes[1], 7) + Rotate(lanes[2], 12) +
-                      Rotate(lanes[3], 18) + bytes.size();
-    for (; left >= 8; p += 8, left -= 8) h = Rotate(h ^ Mix(0, Word(p)), 27) * kPrime1 + kPrime3;
-    for (; left > 0; ++p, --left)
-        h = Rotate(h ^ (static_cast<unsigned char>(*p) * kPrime3), 11) * kPrime1;
-    h ^= h >> 33;
-    h *= kPrime2;
-    h ^= h >> 29;
-    h *= kPrime3;
-    return h ^ (h >> 32);
+    std::uint64_t lanes[3] = {kPrime1, kPrime2, kPrime3 ^ bytes.size()};
+    for (; left >= 48; p += 48, left -= 48)
+        for (int i = 0; i < 3; ++i)
+            lanes[i] = Fold(Word(p + 16 * i) ^ kPrime2, Word(p + 16 * i + 8) ^ lanes[i]);
+    std::uint64_t h = lanes[0] ^ Rotate(lanes[1], 21) ^ Rotate(lanes[2], 43);
+    for (; left >= 16; p += 16, left -= 16) h = Fold(Word(p) ^ kPrime3, Word(p + 8) ^ h);
+    std::uint64_t last[2] = {0, 0};
+    std::memcpy(last, p, left);
+    h = Fold(last[0] ^ kPrime1, last[1] ^ h ^ left);
+    return Fold(h ^ kPrime2, h ^ kPrime3);
 }
 
 bool StartsLine(std::string_view text, std::size_t at) {

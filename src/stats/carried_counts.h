@@ -15,7 +15,7 @@ namespace kalamo {
 // the runs from both ends; only the lines between the runs that still match are counted again.
 class CarriedCounts {
   public:
-    static constexpr std::size_t kRunBytes = 4096;
+    static constexpr std::size_t kRunBytes = 2048;
 
     explicit CarriedCounts(std::size_t runBytes = kRunBytes) : runBytes_(runBytes) {}
 
