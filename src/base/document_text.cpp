@@ -2,7 +2,6 @@
 
 #include <iconv.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <vector>
@@ -191,46 +190,39 @@ struct LineEndCounts {
     std::size_t cr = 0;
 };
 
-// GB18030 never uses CR or LF inside a character, so a byte scan finds every line break.
-LineEndCounts CountLineEnds(std::string_view s) {
-    LineEndCounts n;
-    const auto feeds = static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n'));
-    for (std::size_t at = s.find('\r'); at != std::string_view::npos; at = s.find('\r', at + 1))
-        ++(at + 1 < s.size() && s[at + 1] == '\n' ? n.crLf : n.cr);
-    n.lf = feeds - n.crLf;
-    return n;
-}
-
 LineEnd Dominant(const LineEndCounts& n) {
     if (n.lf > n.crLf && n.lf >= n.cr) return LineEnd::Lf;
     if (n.cr > n.crLf && n.cr > n.lf) return LineEnd::Cr;
     return LineEnd::CrLf;
 }
 
-// A piece without line feeds, each lone CR in it as "\r\n".
-void AppendCrLfForCr(std::string_view piece, std::string& out) {
+// A piece without line feeds, each CR in it (a lone one) as "\r\n".
+void AppendCrLfForCr(std::string_view piece, std::string& out, std::size_t& lone) {
     for (std::size_t at; (at = piece.find('\r')) != std::string_view::npos;
          piece.remove_prefix(at + 1)) {
         out.append(piece.substr(0, at));
         out += "\r\n";
+        ++lone;
     }
     out.append(piece);
 }
 
-// The text with every line break "\r\n", in one copy, a line at a time.
-std::string WithCrLf(std::string_view text, const LineEndCounts& n) {
-    if (n.lf == 0 && n.cr == 0) return std::string(text);
+// The text with every line break "\r\n", copied once, a line at a time; `n` counts the
+// breaks it had. GB18030 never uses CR or LF inside a character, so a byte scan finds them.
+std::string WithCrLf(std::string_view text, LineEndCounts& n) {
     std::string out;
-    out.reserve(text.size() + n.lf + n.cr);
+    out.reserve(text.size() + text.size() / 256 + 16);
     for (std::size_t from = 0;;) {
         const std::size_t feed = text.find('\n', from);
-        if (feed == std::string_view::npos) {
-            AppendCrLfForCr(text.substr(from), out);
-            return out;
+        std::string_view line =
+            text.substr(from, feed == std::string_view::npos ? feed : feed - from);
+        if (feed != std::string_view::npos) {
+            const bool pair = line.ends_with('\r');
+            if (pair) line.remove_suffix(1);
+            ++(pair ? n.crLf : n.lf);
         }
-        std::string_view line = text.substr(from, feed - from);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        AppendCrLfForCr(line, out);
+        AppendCrLfForCr(line, out, n.cr);
+        if (feed == std::string_view::npos) return out;
         out += "\r\n";
         from = feed + 1;
     }
@@ -271,9 +263,10 @@ DocumentText DecodeDocumentText(std::string_view fileBytes) {
     const std::string_view body = UpToZero(fileBytes);
     if (gbk) doc.cut = body.size() < fileBytes.size();
     const std::string_view text = gbk ? body : std::string_view(doc.text);
-    const LineEndCounts n = CountLineEnds(text);
+    LineEndCounts n;
+    std::string lines = WithCrLf(text, n);
+    doc.text = std::move(lines);
     doc.format.lineEnd = Dominant(n);
-    if (gbk || n.lf > 0 || n.cr > 0) doc.text = WithCrLf(text, n);
     return doc;
 }
 
