@@ -16,7 +16,7 @@ bool IsTwoByteTrail(unsigned char b) {
 
 // For every two-byte code (lead 0x81-0xFE, trail 0x40-0xFE): whether it decodes to a
 // character in U+4E00..U+9FA5. Built once through the same decoder as the editor's.
-std::vector<bool> BuildHanTable() {
+std::vector<unsigned char> BuildHanTable() {
     std::string all;
     for (int lead = kLeadFirst; lead <= 0xFE; ++lead)
         for (int trail = kTrailFirst; trail <= 0xFE; ++trail) {
@@ -25,7 +25,7 @@ std::vector<bool> BuildHanTable() {
                 IsTwoByteTrail(static_cast<unsigned char>(trail)) ? trail : 0x40));
         }
     const std::u16string units = Gb18030ToUtf16Units(all, u'\n');
-    std::vector<bool> han(static_cast<std::size_t>((0xFE - kLeadFirst + 1) * kTrails), false);
+    std::vector<unsigned char> han(static_cast<std::size_t>((0xFE - kLeadFirst + 1) * kTrails), 0);
     std::size_t unit = 0;
     for (std::size_t code = 0, pos = 0; pos < all.size(); ++code, pos += 2) {
         const GbkUnit u = GbkUnitAt(all, pos);
@@ -37,9 +37,15 @@ std::vector<bool> BuildHanTable() {
     return han;
 }
 
-bool IsHan(unsigned char lead, unsigned char trail) {
-    static const std::vector<bool> table = BuildHanTable();
-    return table[static_cast<std::size_t>((lead - kLeadFirst) * kTrails + (trail - kTrailFirst))];
+// A byte a code, so that a whole count reads it without a bit to pick out.
+const unsigned char* HanTable() {
+    static const std::vector<unsigned char> table = BuildHanTable();
+    return table.data();
+}
+
+bool IsHan(const unsigned char* table, unsigned char lead, unsigned char trail) {
+    return table[static_cast<std::size_t>((lead - kLeadFirst) * kTrails + (trail - kTrailFirst))] !=
+           0;
 }
 
 bool IsAsciiLetter(unsigned char b) {
@@ -49,10 +55,11 @@ bool IsAsciiLetter(unsigned char b) {
 }  // namespace
 
 WordStatistics::WordStatistics(std::string_view gbk) {
+    const unsigned char* han = HanTable();
     for (std::size_t pos = 0; pos < gbk.size();) {
         const auto b = static_cast<unsigned char>(gbk[pos]);
         if (b >= 0x80) {
-            countUnit(gbk, pos);
+            countUnit(gbk, pos, han);
             continue;
         }
         ++pos;
@@ -100,14 +107,14 @@ void WordStatistics::add(const WordStatistics& lines, int sign) {
 }
 
 // A character from 0x80 up: two bytes, four, or one stray byte.
-void WordStatistics::countUnit(std::string_view gbk, std::size_t& pos) {
+void WordStatistics::countUnit(std::string_view gbk, std::size_t& pos, const unsigned char* han) {
     const auto lead = static_cast<unsigned char>(gbk[pos]);
     if (lead != 0x80 && lead != 0xFF && pos + 1 < gbk.size()) {
         const auto trail = static_cast<unsigned char>(gbk[pos + 1]);
         if (IsTwoByteTrail(trail)) {
             pos += 2;
             chineseBytes_ += 2;
-            if (!IsHan(lead, trail)) symbolBytes_ += 2;
+            if (!IsHan(han, lead, trail)) symbolBytes_ += 2;
             return;
         }
     }

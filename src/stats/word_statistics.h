@@ -46,7 +46,8 @@ class WordStatistics {
     bool operator==(const WordStatistics&) const = default;
 
   private:
-    void countUnit(std::string_view gbk, std::size_t& pos);
+    // A character from 0x80 up; `han` flags the two-byte codes in U+4E00..U+9FA5.
+    void countUnit(std::string_view gbk, std::size_t& pos, const unsigned char* han);
     void add(const WordStatistics& lines, int sign);
 
     std::int64_t symbolBytes_ = 0;
