@@ -29,14 +29,16 @@ std::uint64_t Fold(std::uint64_t a, std::uint64_t b) {
 }
 
 // Three independent lanes, one wide multiplication per 16 bytes: faster than reading the
-// text twice to compare it.
+// text twice to compare it. A lane's state enters the product and is kept beside it, so a
+// word that makes the product zero does not wipe out what came before it.
 std::uint64_t Hash(std::string_view bytes) {
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     std::uint64_t lanes[3] = {kPrime1, kPrime2, kPrime3 ^ bytes.size()};
     for (; left >= 48; p += 48, left -= 48)
         for (int i = 0; i < 3; ++i)
-            lanes[i] = Fold(Word(p + 16 * i) ^ kPrime2, Word(p + 16 * i + 8) ^ lanes[i]);
+            lanes[i] = Fold(Word(p + 16 * i) ^ lanes[i], Word(p + 16 * i + 8) ^ kPrime2) +
+                       Rotate(lanes[i], 29);
     std::uint64_t h = lanes[0] ^ Rotate(lanes[1], 21) ^ Rotate(lanes[2], 43);
     for (; left >= 16; p += 16, left -= 16) h = Fold(Word(p) ^ kPrime3, Word(p + 8) ^ h);
     std::uint64_t last[2] = {0, 0};
