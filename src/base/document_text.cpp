@@ -161,12 +161,11 @@ void DecodeDeclared(std::string_view body, const char* charset, DocumentText& do
 
 void DecodeBody(std::string_view bytes, Choice& choice, DocumentText& doc) {
     switch (choice.encoding) {
-        case TextEncoding::Gbk:
+        case TextEncoding::Gbk:  // read where it lies, copied once with its line breaks
+            break;
         case TextEncoding::Utf8: {
-            std::string_view body = UpToZero(bytes);
-            doc.text = choice.encoding == TextEncoding::Gbk ? std::string(body)
-                                                            : std::move(choice.utf8Reading);
-            doc.cut = body.size() < bytes.size();
+            doc.text = std::move(choice.utf8Reading);
+            doc.cut = UpToZero(bytes).size() < bytes.size();
             break;
         }
         case TextEncoding::Utf8Bom: {
@@ -191,44 +190,42 @@ struct LineEndCounts {
     std::size_t cr = 0;
 };
 
-// GB18030 never uses CR or LF inside a character, so a byte scan finds every line break.
-LineEndCounts CountLineEnds(std::string_view s) {
-    LineEndCounts n;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\n') {
-            ++n.lf;
-        } else if (s[i] == '\r') {
-            bool pair = i + 1 < s.size() && s[i + 1] == '\n';
-            ++(pair ? n.crLf : n.cr);
-            i += pair ? 1 : 0;
-        }
-    }
-    return n;
-}
-
 LineEnd Dominant(const LineEndCounts& n) {
     if (n.lf > n.crLf && n.lf >= n.cr) return LineEnd::Lf;
     if (n.cr > n.crLf && n.cr > n.lf) return LineEnd::Cr;
     return LineEnd::CrLf;
 }
 
-// Makes every line break "\r\n" and tells the style the text had.
-LineEnd NormaliseLineEnds(std::string& text) {
-    const LineEndCounts n = CountLineEnds(text);
-    if (n.lf == 0 && n.cr == 0) return LineEnd::CrLf;
-    std::string out;
-    out.reserve(text.size() + n.lf + n.cr);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c != '\r' && c != '\n') {
-            out += c;
-            continue;
-        }
+// A piece without line feeds, each CR in it (a lone one) as "\r\n".
+void AppendCrLfForCr(std::string_view piece, std::string& out, std::size_t& lone) {
+    for (std::size_t at; (at = piece.find('\r')) != std::string_view::npos;
+         piece.remove_prefix(at + 1)) {
+        out.append(piece.substr(0, at));
         out += "\r\n";
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        ++lone;
     }
-    text = std::move(out);
-    return Dominant(n);
+    out.append(piece);
+}
+
+// The text with every line break "\r\n", copied once, a line at a time; `n` counts the
+// breaks it had. GB18030 never uses CR or LF inside a character, so a byte scan finds them.
+std::string WithCrLf(std::string_view text, LineEndCounts& n) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 256 + 16);
+    for (std::size_t from = 0;;) {
+        const std::size_t feed = text.find('\n', from);
+        std::string_view line =
+            text.substr(from, feed == std::string_view::npos ? feed : feed - from);
+        if (feed != std::string_view::npos) {
+            const bool pair = line.ends_with('\r');
+            if (pair) line.remove_suffix(1);
+            ++(pair ? n.crLf : n.lf);
+        }
+        AppendCrLfForCr(line, out, n.cr);
+        if (feed == std::string_view::npos) return out;
+        out += "\r\n";
+        from = feed + 1;
+    }
 }
 
 std::string WithLineEnd(std::string_view text, LineEnd lineEnd) {
@@ -262,7 +259,14 @@ DocumentText DecodeDocumentText(std::string_view fileBytes) {
     Choice choice = Choose(fileBytes);
     doc.format.encoding = choice.encoding;
     DecodeBody(fileBytes, choice, doc);
-    doc.format.lineEnd = NormaliseLineEnds(doc.text);
+    const bool gbk = choice.encoding == TextEncoding::Gbk;
+    const std::string_view body = UpToZero(fileBytes);
+    if (gbk) doc.cut = body.size() < fileBytes.size();
+    const std::string_view text = gbk ? body : std::string_view(doc.text);
+    LineEndCounts n;
+    std::string lines = WithCrLf(text, n);
+    doc.text = std::move(lines);
+    doc.format.lineEnd = Dominant(n);
     return doc;
 }
 

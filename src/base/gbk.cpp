@@ -52,6 +52,19 @@ class Iconv {
 
     bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
+    // Converts all of `in` into out[0, capacity); false when any of it fails or does not fit.
+    bool into(std::string_view in, char* out, std::size_t capacity, std::size_t& written) {
+        if (!ok()) return false;
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* src = const_cast<char*>(in.data());
+        std::size_t srcLeft = in.size();
+        char* dst = out;
+        std::size_t dstLeft = capacity;
+        const std::size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+        written = capacity - dstLeft;
+        return r != static_cast<std::size_t>(-1) && srcLeft == 0;
+    }
+
     // Appends the conversion of all of `in`; false, with `out` as before, when any of it fails.
     bool append(std::string_view in, std::string& out) {
         if (!ok()) return false;
@@ -136,47 +149,45 @@ std::size_t RunUnits(const GbkUnit& u) {
     return u.kind == Kind::LineBreak ? u.bytes : u.utf16;
 }
 
-void AppendUtf16(const std::string& raw, std::size_t from, std::size_t units, std::u16string& out) {
-    const std::size_t at = out.size();
-    out.resize(at + units);
-    std::memcpy(out.data() + at, raw.data() + from * 2, units * 2);
-}
-
-// Decodes bytes[from, to), a run of characters and line breaks, unit for unit. Within such
-// a run only the bytes CR and LF decode to CR and LF, so the breaks fold in UTF-16.
-void DecodeRun(Iconv& cd, std::string_view bytes, std::size_t from, std::size_t to,
-               std::size_t runUnits, char16_t lineBreak, std::u16string& out, std::string& raw) {
-    raw.clear();
-    if (cd.append(bytes.substr(from, to - from), raw) && raw.size() == runUnits * 2) {
-        const std::size_t at = out.size();
-        out.resize(at + runUnits);
-        std::memcpy(out.data() + at, raw.data(), raw.size());
-        std::size_t kept = at;
-        for (std::size_t i = at; i < at + runUnits; ++i) {
+// Decodes bytes[from, to), a run of characters and line breaks, unit for unit, into `out`
+// (room for `runUnits`); returns the units written. Within such a run only the bytes CR and
+// LF decode to CR and LF, so the breaks fold in UTF-16.
+std::size_t DecodeRun(Iconv& cd, std::string_view bytes, std::size_t from, std::size_t to,
+                      std::size_t runUnits, char16_t lineBreak, char16_t* out) {
+    std::size_t written = 0;
+    if (cd.into(bytes.substr(from, to - from), reinterpret_cast<char*>(out), runUnits * 2,
+                written) &&
+        written == runUnits * 2) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < runUnits; ++i) {
             const char16_t u = out[i];
             if (u == u'\r' || u == u'\n') {
                 out[kept++] = lineBreak;
-                if (u == u'\r' && i + 1 < at + runUnits && out[i + 1] == u'\n') ++i;
+                if (u == u'\r' && i + 1 < runUnits && out[i + 1] == u'\n') ++i;
             } else {
                 out[kept++] = u;
             }
         }
-        out.resize(kept);
-        return;
+        return kept;
     }
     // iconv disagrees with the rule somewhere in this run: decode unit by unit, and keep the
     // count of code units even for a character it refuses.
+    std::size_t kept = 0;
     for (std::size_t pos = from; pos < to;) {
         const GbkUnit u = GbkUnitAt(bytes.substr(0, to), pos);
-        std::string one;
-        if (u.kind == Kind::LineBreak)
-            out.push_back(lineBreak);
-        else if (cd.append(bytes.substr(pos, u.bytes), one) && one.size() == u.utf16 * 2u)
-            AppendUtf16(one, 0, u.utf16, out);
-        else
-            out.append(u.utf16, u'\uFFFD');
+        if (u.kind == Kind::LineBreak) {
+            out[kept++] = lineBreak;
+        } else if (!cd.into(bytes.substr(pos, u.bytes), reinterpret_cast<char*>(out + kept),
+                            u.utf16 * 2u, written) ||
+                   written != u.utf16 * 2u) {
+            std::fill_n(out + kept, u.utf16, u'\uFFFD');
+            kept += u.utf16;
+        } else {
+            kept += u.utf16;
+        }
         pos += u.bytes;
     }
+    return kept;
 }
 
 // True when `bytes` cut by GbkUnitAt holds characters and line breaks for exactly `units`
@@ -289,18 +300,16 @@ GbkUnit GbkUnitAtGeneral(std::string_view s, std::size_t pos) {
     return kStray;
 }
 
-std::u16string Gb18030ToUtf16Units(std::string_view bytes, char16_t lineBreak) {
-    std::u16string out;
-    if (bytes.empty()) return out;
-    out.reserve(bytes.size());
+std::size_t Gb18030ToUtf16UnitsInto(std::string_view bytes, char16_t lineBreak, char16_t* out) {
+    if (bytes.empty()) return 0;
     Iconv cd(kUtf16, "GB18030");
-    std::string raw;
+    std::size_t written = 0;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         GbkUnit u = GbkUnitAt(bytes, pos);
         if (u.kind == Kind::Stray) {
-            out.push_back(
-                static_cast<char16_t>(kStrayBase + static_cast<unsigned char>(bytes[pos])));
+            out[written++] =
+                static_cast<char16_t>(kStrayBase + static_cast<unsigned char>(bytes[pos]));
             ++pos;
             continue;
         }
@@ -314,9 +323,15 @@ std::u16string Gb18030ToUtf16Units(std::string_view bytes, char16_t lineBreak) {
             u = GbkUnitAt(bytes, end);
             if (u.kind == Kind::Stray) break;
         }
-        DecodeRun(cd, bytes, pos, end, units, lineBreak, out, raw);
+        written += DecodeRun(cd, bytes, pos, end, units, lineBreak, out + written);
         pos = end;
     }
+    return written;
+}
+
+std::u16string Gb18030ToUtf16Units(std::string_view bytes, char16_t lineBreak) {
+    std::u16string out(bytes.size(), u'\0');
+    out.resize(Gb18030ToUtf16UnitsInto(bytes, lineBreak, out.data()));
     return out;
 }
 

@@ -51,6 +51,9 @@ inline bool IsStrayUnit(char16_t u) {
 // UTF-16 of GB18030 text, one or two code units per GbkUnit: a line break becomes
 // `lineBreak`, a stray byte its reserved code unit.
 std::u16string Gb18030ToUtf16Units(std::string_view bytes, char16_t lineBreak);
+// The same into `out`, which has room for bytes.size() units (never more are needed); returns
+// the units written.
+std::size_t Gb18030ToUtf16UnitsInto(std::string_view bytes, char16_t lineBreak, char16_t* out);
 // The reverse: a reserved code unit gives its byte back (its offset goes to `strays`, when
 // given), any other lone surrogate or unencodable character "?".
 std::string Utf16UnitsToGb18030(std::u16string_view text,

@@ -1,5 +1,7 @@
 #include "documents/document_loader.h"
 
+#include <utility>
+
 #include "base/document_text.h"
 #include "base/path_text.h"
 #include "core/messages.h"
@@ -21,7 +23,7 @@ void DocumentLoader::showPlainText(const std::string& bytes) {
     k_.writing.documentCut = document.cut;
     k_.writing.documentEnciphered = false;
     k_.writing.documentFromWord = false;
-    k_.s.editor.setText(document.text);
+    k_.s.editor.setText(std::move(document.text));
 }
 
 }  // namespace kalamo

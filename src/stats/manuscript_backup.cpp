@@ -62,7 +62,9 @@ void ManuscriptBackup::OpenBackupFolder() {
 }
 
 void ManuscriptBackup::PrintText() {
-    k_.s.ui.printText(k_.s.editor.text());
+    // A copy: the print dialog runs an event loop, in which the editor may change.
+    const std::string text = k_.s.editor.text();
+    k_.s.ui.printText(text);
 }
 
 }  // namespace kalamo

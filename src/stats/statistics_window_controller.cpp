@@ -31,16 +31,15 @@ void StatisticsWindowController::setShown(bool shown) {
 }
 
 void StatisticsWindowController::onTextChanged(const std::string& text) {
-    counts_ = WordStatistics(counts_, counted_, text);
-    counted_ = text;
+    const WordStatistics& counts = counts_.count(text);
     UiFacade& ui = k_.s.ui;
-    ui.setStatusText(0, counts_.statusText());
+    ui.setStatusText(0, counts.statusText());
     ui.setText(kDetailBox, k_.points < 0 ? "您需要积分达到0点才能有资格使用详细的文字统计"
-                                         : counts_.detailText());
+                                         : counts.detailText());
 }
 
 void StatisticsWindowController::stampDailyCounts() {
-    daily_.stamp(counts_.taskCount());
+    daily_.stamp(taskCount());
 }
 
 // Against the main window's right edge, bottoms aligned, where the screen has room for the

@@ -4,8 +4,8 @@
 
 #include "core/kalamo.h"
 #include "core/statistics_window.h"
+#include "stats/carried_counts.h"
 #include "stats/daily_word_counts.h"
-#include "stats/word_statistics.h"
 
 namespace kalamo {
 
@@ -23,7 +23,7 @@ class StatisticsWindowController : public StatisticsWindow {
     // The daily keys, from the counts of the last onTextChanged.
     void stampDailyCounts();
     // The task count of the text last counted.
-    std::int64_t taskCount() const { return counts_.taskCount(); }
+    std::int64_t taskCount() const { return counts_.counts().taskCount(); }
     // Beside the main window, wholly on its screen.
     void dock();
     // The window never keeps the focus: typing goes to the editor.
@@ -32,9 +32,8 @@ class StatisticsWindowController : public StatisticsWindow {
   private:
     Kalamo& k_;
     DailyWordCounts daily_;
-    // The text last counted and its counts: the next count starts from them.
-    std::string counted_;
-    WordStatistics counts_{std::string_view()};
+    // The counts of the text last counted: the next count starts from them.
+    CarriedCounts counts_;
 };
 
 }  // namespace kalamo

@@ -5,7 +5,7 @@
 namespace kalamo {
 
 void TextChangedPath::run() {
-    const std::string text = k_.s.editor.text();
+    const std::string& text = k_.s.editor.text();
     statistics_.onTextChanged(text);
     backup_.onTextChanged(text);
     statistics_.stampDailyCounts();

@@ -1,7 +1,5 @@
 #include "stats/word_statistics.h"
 
-#include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "base/gbk.h"
@@ -18,7 +16,7 @@ bool IsTwoByteTrail(unsigned char b) {
 
 // For every two-byte code (lead 0x81-0xFE, trail 0x40-0xFE): whether it decodes to a
 // character in U+4E00..U+9FA5. Built once through the same decoder as the editor's.
-std::vector<bool> BuildHanTable() {
+std::vector<unsigned char> BuildHanTable() {
     std::string all;
     for (int lead = kLeadFirst; lead <= 0xFE; ++lead)
         for (int trail = kTrailFirst; trail <= 0xFE; ++trail) {
@@ -27,7 +25,7 @@ std::vector<bool> BuildHanTable() {
                 IsTwoByteTrail(static_cast<unsigned char>(trail)) ? trail : 0x40));
         }
     const std::u16string units = Gb18030ToUtf16Units(all, u'\n');
-    std::vector<bool> han(static_cast<std::size_t>((0xFE - kLeadFirst + 1) * kTrails), false);
+    std::vector<unsigned char> han(static_cast<std::size_t>((0xFE - kLeadFirst + 1) * kTrails), 0);
     std::size_t unit = 0;
     for (std::size_t code = 0, pos = 0; pos < all.size(); ++code, pos += 2) {
         const GbkUnit u = GbkUnitAt(all, pos);
@@ -39,66 +37,29 @@ std::vector<bool> BuildHanTable() {
     return han;
 }
 
-bool IsHan(unsigned char lead, unsigned char trail) {
-    static const std::vector<bool> table = BuildHanTable();
-    return table[static_cast<std::size_t>((lead - kLeadFirst) * kTrails + (trail - kTrailFirst))];
+// A byte a code, so that a whole count reads it without a bit to pick out.
+const unsigned char* HanTable() {
+    static const std::vector<unsigned char> table = BuildHanTable();
+    return table.data();
+}
+
+bool IsHan(const unsigned char* table, unsigned char lead, unsigned char trail) {
+    return table[static_cast<std::size_t>((lead - kLeadFirst) * kTrails + (trail - kTrailFirst))] !=
+           0;
 }
 
 bool IsAsciiLetter(unsigned char b) {
     return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
 }
 
-constexpr std::size_t kCompareStep = 4096;
-
-std::size_t CommonPrefix(std::string_view a, std::string_view b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    std::size_t i = 0;
-    while (i + kCompareStep <= n && std::memcmp(a.data() + i, b.data() + i, kCompareStep) == 0)
-        i += kCompareStep;
-    while (i < n && a[i] == b[i]) ++i;
-    return i;
-}
-
-// At most `limit` bytes.
-std::size_t CommonSuffix(std::string_view a, std::string_view b, std::size_t limit) {
-    std::size_t i = 0;
-    while (i + kCompareStep <= limit &&
-           std::memcmp(a.data() + a.size() - i - kCompareStep,
-                       b.data() + b.size() - i - kCompareStep, kCompareStep) == 0)
-        i += kCompareStep;
-    while (i < limit && a[a.size() - 1 - i] == b[b.size() - 1 - i]) ++i;
-    return i;
-}
-
-// The whole lines that hold every difference between two texts: [from, wasTo) of the one
-// and [from, nowTo) of the other, each starting after a line feed or at the start and ending
-// after one or at the end; the rest is the same in both.
-struct ChangedLines {
-    bool same = false;
-    std::size_t from = 0, wasTo = 0, nowTo = 0;
-};
-
-ChangedLines LinesBetween(std::string_view was, std::string_view now) {
-    const std::size_t prefix = CommonPrefix(was, now);
-    if (prefix == was.size() && prefix == now.size()) return {true};
-    const std::size_t suffix = CommonSuffix(was, now, std::min(was.size(), now.size()) - prefix);
-    ChangedLines lines;
-    const std::size_t lastFeed = prefix == 0 ? std::string_view::npos : was.rfind('\n', prefix - 1);
-    lines.from = lastFeed == std::string_view::npos ? 0 : lastFeed + 1;
-    const std::size_t nextFeed = was.find('\n', was.size() - suffix);
-    const std::size_t tail = nextFeed == std::string_view::npos ? 0 : was.size() - nextFeed - 1;
-    lines.wasTo = was.size() - tail;
-    lines.nowTo = now.size() - tail;
-    return lines;
-}
-
 }  // namespace
 
 WordStatistics::WordStatistics(std::string_view gbk) {
+    const unsigned char* han = HanTable();
     for (std::size_t pos = 0; pos < gbk.size();) {
         const auto b = static_cast<unsigned char>(gbk[pos]);
         if (b >= 0x80) {
-            countUnit(gbk, pos);
+            countUnit(gbk, pos, han);
             continue;
         }
         ++pos;
@@ -122,20 +83,20 @@ WordStatistics::WordStatistics(std::string_view gbk) {
     openLastLine_ = !gbk.empty() && gbk.back() != '\n';
 }
 
-// A line feed never belongs to a longer character and ends any CR LF pair, so counting starts
-// afresh after one: the lines around an edit count the same on their own as in the text.
-WordStatistics::WordStatistics(const WordStatistics& counted, std::string_view was,
-                               std::string_view now)
-    : WordStatistics(counted) {
-    const ChangedLines lines = LinesBetween(was, now);
-    if (lines.same) return;
-    addLines(WordStatistics(was.substr(lines.from, lines.wasTo - lines.from)), -1);
-    addLines(WordStatistics(now.substr(lines.from, lines.nowTo - lines.from)), 1);
-    size_ = static_cast<std::int64_t>(now.size());
-    openLastLine_ = !now.empty() && now.back() != '\n';
+void WordStatistics::addLines(const WordStatistics& lines) {
+    add(lines, 1);
 }
 
-void WordStatistics::addLines(const WordStatistics& lines, int sign) {
+void WordStatistics::removeLines(const WordStatistics& lines) {
+    add(lines, -1);
+}
+
+void WordStatistics::measure(std::string_view whole) {
+    size_ = static_cast<std::int64_t>(whole.size());
+    openLastLine_ = !whole.empty() && whole.back() != '\n';
+}
+
+void WordStatistics::add(const WordStatistics& lines, int sign) {
     symbolBytes_ += sign * lines.symbolBytes_;
     chineseBytes_ += sign * lines.chineseBytes_;
     letters_ += sign * lines.letters_;
@@ -146,14 +107,14 @@ void WordStatistics::addLines(const WordStatistics& lines, int sign) {
 }
 
 // A character from 0x80 up: two bytes, four, or one stray byte.
-void WordStatistics::countUnit(std::string_view gbk, std::size_t& pos) {
+void WordStatistics::countUnit(std::string_view gbk, std::size_t& pos, const unsigned char* han) {
     const auto lead = static_cast<unsigned char>(gbk[pos]);
     if (lead != 0x80 && lead != 0xFF && pos + 1 < gbk.size()) {
         const auto trail = static_cast<unsigned char>(gbk[pos + 1]);
         if (IsTwoByteTrail(trail)) {
             pos += 2;
             chineseBytes_ += 2;
-            if (!IsHan(lead, trail)) symbolBytes_ += 2;
+            if (!IsHan(han, lead, trail)) symbolBytes_ += 2;
             return;
         }
     }

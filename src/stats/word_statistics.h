@@ -16,9 +16,14 @@ namespace kalamo {
 class WordStatistics {
   public:
     explicit WordStatistics(std::string_view gbk);
-    // The counts of `now` from those of `was`: only the lines that differ are counted again,
-    // so an edit costs a comparison of the two texts and a count of the lines it touched.
-    WordStatistics(const WordStatistics& counted, std::string_view was, std::string_view now);
+
+    // A line feed never belongs to a longer character and ends any CR LF pair, so a run of
+    // whole lines (each ending after a line feed, the last one also at the text's end) counts
+    // the same on its own as inside the text. These add such a run's counts or take them away;
+    // the size and the last line are then taken from the whole text.
+    void addLines(const WordStatistics& lines);
+    void removeLines(const WordStatistics& lines);
+    void measure(std::string_view whole);
 
     // Everything but ASCII letters, digits and U+4E00..U+9FA5, spaces and line ends included.
     std::int64_t symbols() const { return symbolBytes_ / 2; }
@@ -41,9 +46,9 @@ class WordStatistics {
     bool operator==(const WordStatistics&) const = default;
 
   private:
-    void countUnit(std::string_view gbk, std::size_t& pos);
-    // Adds the counts of a run of lines (sign 1) or takes them away (sign -1).
-    void addLines(const WordStatistics& lines, int sign);
+    // A character from 0x80 up; `han` flags the two-byte codes in U+4E00..U+9FA5.
+    void countUnit(std::string_view gbk, std::size_t& pos, const unsigned char* han);
+    void add(const WordStatistics& lines, int sign);
 
     std::int64_t symbolBytes_ = 0;
     std::int64_t chineseBytes_ = 0;

@@ -13,8 +13,9 @@ class EditorView {
   public:
     virtual ~EditorView() = default;
 
-    virtual std::string text() const = 0;
-    virtual void setText(const std::string& gbk) = 0;
+    // The text as it is now; the reference holds until the text next changes.
+    virtual const std::string& text() const = 0;
+    virtual void setText(std::string gbk) = 0;
     virtual std::size_t textLength() const = 0;
 
     virtual std::size_t selectionStart() const = 0;

@@ -96,6 +96,9 @@ std::vector<DecodeCase> DecodeCases() {
         {"a\r\nb\nc\n", "a\r\nb\r\nc\r\n", kGbk, lf, false, true},
         {"a\nb\r\n", "a\r\nb\r\n", kGbk, crLf, false, true},
         {"a\rb\r\nc\r", "a\r\nb\r\nc\r\n", kGbk, cr, false, true},
+        // A CR before a CR LF is a lone one; the pair is read a line at a time.
+        {"\r\r\n\r\r\n\r", "\r\n\r\n\r\n\r\n\r\n", kGbk, cr, false, true},
+        {"\n\r", "\r\n\r\n", kGbk, lf, false, true},
         // Undecodable bytes stay, even a lead byte before a line break.
         {"\x81\n\xFF\x80 caf\xE9\n", "\x81\r\n\xFF\x80 caf\xE9\r\n", kGbk, lf},
         {"为什么\0尾巴"s, "为什么", kGbk, crLf, true},

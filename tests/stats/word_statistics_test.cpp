@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/gbk.h"
+#include "stats/carried_counts.h"
 
 namespace kalamo {
 namespace {
@@ -147,8 +148,9 @@ TEST(WordStatistics, OnePassAgreesWithTheLongWayOnMixedTexts) {
 
 // Counting only the lines an edit touched must give what a count of the whole text gives,
 // after every edit of a long run: edits that cut characters, split or join CR LF, touch
-// either end, replace everything or nothing, on texts longer than a compared block.
-TEST(WordStatistics, CountsCarriedAcrossEditsEqualAWholeCount) {
+// either end, take away whole runs of lines, replace everything or nothing, with runs of a
+// few bytes (many of them, each edit near several) and of the program's size.
+TEST(CarriedCounts, CountsCarriedAcrossEditsEqualAWholeCount) {
     std::mt19937 random(20261213);
     const auto below = [&random](std::size_t n) {
         return std::uniform_int_distribution<std::size_t>(0, n)(random);
@@ -158,22 +160,26 @@ TEST(WordStatistics, CountsCarriedAcrossEditsEqualAWholeCount) {
         for (std::size_t i = 0; i < n; ++i) text += kPieces[below(std::size(kPieces) - 1)];
         return text;
     };
-    for (int round = 0; round < 60; ++round) {
-        std::string text = pieces(below(60));
-        if (round % 4 == 0) text += std::string(9000 + below(100), round % 8 ? 'a' : '\n');
-        if (round % 4 == 1) text = pieces(2000) + text;
-        WordStatistics counts(text);
-        for (int edit = 0; edit < 40; ++edit) {
-            const std::string was = text;
-            const std::size_t at = below(text.size());
-            const std::size_t cut = below(std::min<std::size_t>(text.size() - at, 6));
-            std::string added =
-                below(3) == 0 ? std::string(1, static_cast<char>(below(255))) : pieces(below(3));
-            if (edit == 17) added = pieces(5);
-            text.replace(edit == 17 ? 0 : at, edit == 17 ? text.size() : cut, added);
-            SCOPED_TRACE(::testing::Message() << "round " << round << ", edit " << edit);
-            counts = WordStatistics(counts, was, text);
-            ASSERT_EQ(counts, WordStatistics(text));
+    for (const std::size_t runBytes : {std::size_t{5}, std::size_t{64}, CarriedCounts::kRunBytes}) {
+        for (int round = 0; round < 60; ++round) {
+            std::string text = pieces(below(60));
+            if (round % 4 == 0) text += std::string(9000 + below(100), round % 8 ? 'a' : '\n');
+            if (round % 4 == 1) text = pieces(2000) + text;
+            CarriedCounts counts(runBytes);
+            ASSERT_EQ(counts.count(text), WordStatistics(text));
+            for (int edit = 0; edit < 40; ++edit) {
+                const std::size_t at = below(text.size());
+                const std::size_t cut =
+                    below(std::min<std::size_t>(text.size() - at, edit % 7 == 3 ? 3000 : 6));
+                std::string added = below(3) == 0 ? std::string(1, static_cast<char>(below(255)))
+                                                  : pieces(below(3));
+                if (edit == 17) added = pieces(5);
+                if (edit != 29)
+                    text.replace(edit == 17 ? 0 : at, edit == 17 ? text.size() : cut, added);
+                SCOPED_TRACE(::testing::Message()
+                             << "runs of " << runBytes << ", round " << round << ", edit " << edit);
+                ASSERT_EQ(counts.count(text), WordStatistics(text));
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "base/gbk.h"
 
@@ -19,8 +20,8 @@ std::size_t FakeEditor::unitStart(std::size_t byte) const {
     return pos;
 }
 
-void FakeEditor::setText(const std::string& t) {
-    text_ = t;
+void FakeEditor::setText(std::string t) {
+    text_ = std::move(t);
     start_ = 0;
     length_ = 0;
     host_.editorTextChanged();

@@ -31,8 +31,8 @@ class FakeEditor : public EditorView {
     };
 
     explicit FakeEditor(Host& host);
-    std::string text() const override { return text_; }
-    void setText(const std::string& t) override;
+    const std::string& text() const override { return text_; }
+    void setText(std::string t) override;
     std::size_t textLength() const override { return text_.size(); }
     std::size_t selectionStart() const override { return start_; }
     std::size_t selectionLength() const override { return length_; }

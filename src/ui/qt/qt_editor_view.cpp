@@ -1,5 +1,7 @@
 #include "ui/qt/qt_editor_view.h"
 
+#include <malloc.h>
+
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,7 +14,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "ui/qt/ink_contrast.h"
 #include "ui/qt/picture_decoder.h"
@@ -20,6 +24,9 @@
 
 namespace kalamo {
 namespace {
+
+// A text this long leaves megabytes of freed heap behind it.
+constexpr std::size_t kLargeText = std::size_t{1} << 20;
 
 // A paragraph longer than this is shaped afresh each time, to bound the memory kept.
 constexpr int kLongestShapedBlock = 1 << 16;
@@ -204,13 +211,19 @@ bool QtEditorView::mirrorChange(std::size_t position, std::size_t removed, std::
     return true;
 }
 
-void QtEditorView::setText(const std::string& gbk) {
+void QtEditorView::setText(std::string gbk) {
+    const bool large = gbk.size() >= kLargeText;
     quiet_ = true;
     edit_.setPlainText(QStringFromEditorBytes(gbk));
     quiet_ = false;
-    mirror_.reset(gbk);
+    mirror_.reset(std::move(gbk));
     if (mirror_.units() != static_cast<std::size_t>(DocumentLength(*edit_.document()))) resync();
     if (changed_) changed_();
+    // The copies a long text passed through on its way in (the file, its decoding, the
+    // UTF-16 for the widget) are freed by now or when the opening returns. glibc keeps such
+    // blocks: after the first one is freed its mmap threshold grows to their size, so the
+    // next ones come from the heap and stay there. Once the event loop runs they go back.
+    if (large) QTimer::singleShot(0, this, [] { malloc_trim(0); });
 }
 
 std::size_t QtEditorView::selectionStart() const {

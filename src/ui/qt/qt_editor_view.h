@@ -33,8 +33,8 @@ class QtEditorView : public QObject, public EditorView {
     // The mirror decoded as the widget should show it, to check it against the widget.
     QString mirrorAsShown() const;
 
-    std::string text() const override { return mirror_.bytes(); }
-    void setText(const std::string& gbk) override;
+    const std::string& text() const override { return mirror_.bytes(); }
+    void setText(std::string gbk) override;
     std::size_t textLength() const override { return mirror_.bytes().size(); }
 
     std::size_t selectionStart() const override;

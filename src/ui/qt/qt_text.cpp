@@ -30,10 +30,12 @@ std::string GbkLinesFromQString(const QString& text) {
     return GbkFromQString(crlf);
 }
 
+// Decoded in place: a long text is held once as UTF-16, not twice.
 QString QStringFromEditorBytes(std::string_view bytes) {
-    const std::u16string units = Gb18030ToUtf16Units(bytes, u'\n');
-    return QString(reinterpret_cast<const QChar*>(units.data()),
-                   static_cast<qsizetype>(units.size()));
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    text.truncate(static_cast<qsizetype>(
+        Gb18030ToUtf16UnitsInto(bytes, u'\n', reinterpret_cast<char16_t*>(text.data()))));
+    return text;
 }
 
 EditorBytes EditorBytesFromQString(const QString& units) {
