@@ -139,6 +139,13 @@ click_close_button() {
   sleep 0.3
 }
 
+# press_return_in WID: Return in a window, a question's default button or a box's entry.
+press_return_in() {
+  xdotool windowfocus "$1" 2>/dev/null || true
+  sleep 0.3
+  xdotool key Return
+}
+
 # click_in WID X Y: a left click at a place of any window.
 click_in() {
   xdotool mousemove --window "$1" "$2" "$3" click 1

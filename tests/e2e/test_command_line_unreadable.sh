@@ -21,9 +21,7 @@ for name in deleted.txt folder.txt pipe.txt dangling.txt; do
   box=$(wait_window '^Kalamo$' 15) || fail "$name: no message"
   sleep 0.5
   shot "unreadable-$name"
-  xdotool windowfocus "$box" 2>/dev/null || true
-  sleep 0.3
-  xdotool key Return
+  press_return_in "$box"
   MAIN_WID=$(wait_window '^Kalamo7' 15) || fail "$name: the main window did not appear"
   sleep 0.5
   xdotool search --onlyvisible --name '^Kalamo$' >/dev/null 2>&1 && fail "$name: a second message"

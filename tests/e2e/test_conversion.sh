@@ -20,9 +20,7 @@ sleep 0.5
 shot "conversion-window"
 xdotool mousemove --window "$window" 194 30 click 1
 box=$(wait_window '^Kalamo$' 10) || fail "no message after the conversion"
-xdotool windowfocus "$box" 2>/dev/null || true
-sleep 0.3
-xdotool key Return
+press_return_in "$box"
 sleep 0.5
 shot "converted"
 xdotool windowfocus "$MAIN_WID" 2>/dev/null || true

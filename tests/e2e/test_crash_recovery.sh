@@ -48,9 +48,7 @@ kill_while_writing "lost words"
 start_kalamo
 offer=$(wait_window '^Kalamo$' 10) || fail "no recovery question after a kill"
 shot "recovery-offer"
-xdotool windowfocus "$offer" 2>/dev/null || true
-sleep 0.3
-xdotool key Return
+press_return_in "$offer"
 sleep 1
 shot "recovered"
 close_label

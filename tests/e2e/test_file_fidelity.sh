@@ -34,14 +34,10 @@ sleep 0.3
 chmod 444 "$locked"
 close_label
 question=$(wait_window '^Kalamo$' 10) || fail "no overwrite question"
-xdotool windowfocus "$question" 2>/dev/null || true
-sleep 0.3
-xdotool key Return
+press_return_in "$question"
 report=$(wait_window '^Kalamo$' 10) || fail "no report of the failed save"
 shot "failed-save"
-xdotool windowfocus "$report" 2>/dev/null || true
-sleep 0.3
-xdotool key Return
+press_return_in "$report"
 sleep 1
 kill -0 "$KALAMO_PID" 2>/dev/null || fail "Kalamo ended although the text could not be saved"
 xdotool search --onlyvisible --name '^Kalamo7' >/dev/null || fail "the main window is gone"
@@ -51,9 +47,7 @@ shot "still-open"
 chmod 644 "$locked"
 close_label
 question=$(wait_window '^Kalamo$' 10) || fail "no overwrite question the second time"
-xdotool windowfocus "$question" 2>/dev/null || true
-sleep 0.3
-xdotool key Return
+press_return_in "$question"
 wait_exit 10 || fail "Kalamo did not end after a successful save"
 # The caret was after the final line break; the LF file keeps its LF line ends.
 printf 'abc\nxyz' | cmp -s - "$locked" || fail "saved bytes are $(od -An -tx1 "$locked")"

@@ -17,9 +17,7 @@ sleep 1
 xdotool key F9
 for round in 1 2; do
   box=$(wait_window '^Kalamo$' 10) || fail "no F9 question $round"
-  xdotool windowfocus "$box" 2>/dev/null || true
-  sleep 0.3
-  xdotool key Return
+  press_return_in "$box"
   sleep 0.5
 done
 shot "after-f9"

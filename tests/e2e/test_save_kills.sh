@@ -33,9 +33,7 @@ edit_and_close() {
   close_label
   local question
   question=$(wait_window '^Kalamo$' 20) || fail "no overwrite question"
-  xdotool windowfocus "$question" 2>/dev/null || true
-  sleep 0.3
-  xdotool key Return
+  press_return_in "$question"
 }
 
 temporaries() {

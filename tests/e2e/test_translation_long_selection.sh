@@ -59,9 +59,7 @@ xdotool windowclose "$window" 2>/dev/null || xdotool key --window "$window" alt+
 sleep 0.5
 click_writing_button  # "立刻保存"
 question=$(wait_window '^Kalamo$' 10) || fail "no overwrite question"
-xdotool windowfocus "$question" 2>/dev/null || true
-sleep 0.3
-xdotool key Return
+press_return_in "$question"
 sleep 1
 tail=$(iconv -f GB18030 -t UTF-8 "$long" | tail -c 40)
 [[ "$tail" == *"aaa（Hello【Kalamo翻译】)尾" ]] || fail "the text ends in '$tail'"

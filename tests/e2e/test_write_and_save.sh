@@ -39,8 +39,6 @@ sleep 0.3
 xdotool key F9
 box=$(wait_window '^Kalamo$' 10) || fail "F9 did not reach Kalamo"
 shot "f9-message"
-xdotool windowfocus "$box" 2>/dev/null || true
-sleep 0.3
-xdotool key Return
+press_return_in "$box"
 kill "$other" 2>/dev/null || true
 echo "PASS: saved header and typed text in GBK; F9 from another window reached Kalamo"

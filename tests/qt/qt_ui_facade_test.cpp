@@ -255,28 +255,6 @@ TEST_F(FacadeTest, ClosingTheMainWindowReportsItOnce) {
     EXPECT_TRUE(sink.of(EventKind::WillBeDestroyed).front().control.empty());
 }
 
-// Texts of another window's controls are named "window.control"; window names may hold dots.
-TEST_F(FacadeTest, OtherWindowsAreBuiltFromTheirLayouts) {
-    WindowSpec spec;
-    spec.name = G("示例窗口");
-    spec.caption = spec.name;
-    spec.place = {0, 0, 300, 200};
-    ControlSpec label;
-    label.name = G("透明标签10");
-    label.kind = ControlKind::Label;
-    label.place = {10, 10, 200, 20};
-    label.text = G("名字");
-    spec.controls.push_back(label);
-    ui.addWindow(spec);
-    EXPECT_EQ(ui.text(G("示例窗口.透明标签10")), G("名字"));
-    ui.setText(G("示例窗口.透明标签10"), G("新名字"));
-    EXPECT_EQ(ui.text(G("示例窗口.透明标签10")), G("新名字"));
-    EXPECT_FALSE(ui.isWindowVisible(spec.name));
-    ui.showWindow(spec.name);
-    EXPECT_TRUE(ui.isWindowVisible(spec.name));
-    EXPECT_EQ(ui.windowCaption(spec.name), spec.caption);
-}
-
 WindowSpec SampleWindow(const std::string& name) {
     WindowSpec spec;
     spec.name = name;
@@ -297,6 +275,19 @@ WindowSpec SampleWindow(const std::string& name) {
     clock.kind = ControlKind::Timer;
     spec.controls = {box, label, clock};
     return spec;
+}
+
+// Texts of another window's controls are named "window.control"; window names may hold dots.
+TEST_F(FacadeTest, OtherWindowsAreBuiltFromTheirLayouts) {
+    const WindowSpec spec = SampleWindow(G("示例窗口"));
+    ui.addWindow(spec);
+    EXPECT_EQ(ui.text(G("示例窗口.透明标签1")), G("名字"));
+    ui.setText(G("示例窗口.透明标签1"), G("新名字"));
+    EXPECT_EQ(ui.text(G("示例窗口.透明标签1")), G("新名字"));
+    EXPECT_FALSE(ui.isWindowVisible(spec.name));
+    ui.showWindow(spec.name);
+    EXPECT_TRUE(ui.isWindowVisible(spec.name));
+    EXPECT_EQ(ui.windowCaption(spec.name), spec.caption);
 }
 
 // A window start-up does not show costs nothing until it is used: what is done to the window
