@@ -11,6 +11,8 @@ class ColourPickerButton : public QPushButton {
   public:
     explicit ColourPickerButton(QWidget* parent = nullptr);
 
+    static constexpr Qt::GlobalColor kFirstColour = Qt::black;
+
     QColor colour() const { return colour_; }
     void setColour(const QColor& colour);
 
@@ -20,7 +22,7 @@ class ColourPickerButton : public QPushButton {
   private:
     void choose();
 
-    QColor colour_ = Qt::black;
+    QColor colour_ = kFirstColour;
 };
 
 }  // namespace kalamo

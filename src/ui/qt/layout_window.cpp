@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "ui/qt/button_colours.h"
 #include "ui/qt/colour_picker_button.h"
 #include "ui/qt/control_factory.h"
 #include "ui/qt/control_properties.h"
@@ -35,12 +37,16 @@ bool HasRunningTimer(const WindowSpec& spec) {
 }  // namespace
 
 LayoutWindow::LayoutWindow(const WindowSpec& spec, const EventRelay& relay, Controls controls)
-    : spec_(spec), relay_(relay), events_(spec.name, controlRelay_, this) {
+    : spec_(spec),
+      relay_(relay),
+      mode_(controls),
+      pending_(spec_),
+      events_(spec.name, controlRelay_, this) {
     controlRelay_.setSink(this);
     setWindowTitle(QStringFromGbk(spec_.caption));
     if (spec_.frameless) setWindowFlag(Qt::FramelessWindowHint);
     setGeometry(spec_.place.x, spec_.place.y, spec_.place.width, spec_.place.height);
-    if (controls == Controls::Now || HasRunningTimer(spec_)) build();
+    if (controls != Controls::OnFirstUse || HasRunningTimer(spec_)) build();
     reportedSize_ = size();
     reportedPos_ = pos();
     // The window got the focus when the system gives it the keyboard: a click on it, or its
@@ -71,23 +77,93 @@ void LayoutWindow::ensureBuilt() const {
 void LayoutWindow::build() {
     built_ = true;
     building_ = true;
-    for (const ControlSpec& control : spec_.controls) {
-        switch (control.kind) {
-            case ControlKind::TabPage:
-                addTabPage(control);
-                break;
-            case ControlKind::Timer:
-                addTimer(control);
-                break;
-            case ControlKind::NonVisual:
-                break;
-            default:
-                addControl(control);
-                break;
-        }
-    }
+    if (mode_ == Controls::HiddenGroupsOnFirstUse) findHiddenGroups();
+    for (const ControlSpec& control : spec_.controls)
+        if (!groupOf_.count(control.name)) make(control);
     giveLabelsBuddies();
     building_ = false;
+}
+
+void LayoutWindow::make(const ControlSpec& control) {
+    switch (control.kind) {
+        case ControlKind::TabPage:
+            return addTabPage(control);
+        case ControlKind::Timer:
+            return addTimer(control);
+        case ControlKind::NonVisual:
+            return;
+        default:
+            return addControl(control);
+    }
+}
+
+// Parents come before their controls in a layout, so one pass finds every control that lies
+// in a hidden top-level group, however deep.
+void LayoutWindow::findHiddenGroups() {
+    for (const ControlSpec& c : spec_.controls) {
+        if (c.parent.empty()) {
+            if (c.kind == ControlKind::GroupBox && !c.visible) unmadeGroups_.insert(c.name);
+        } else if (unmadeGroups_.count(c.parent)) {
+            groupOf_[c.name] = c.parent;
+        } else if (auto it = groupOf_.find(c.parent); it != groupOf_.end()) {
+            groupOf_[c.name] = std::string(it->second);
+        }
+    }
+}
+
+const std::string* LayoutWindow::unmadeGroupOf(const std::string& control) const {
+    auto it = groupOf_.find(control);
+    return it != groupOf_.end() && unmadeGroups_.count(it->second) ? &it->second : nullptr;
+}
+
+// The group's controls as the layout has them, then what was done to them while unmade.
+// Tabs take their chosen page once their pages stand, and after the pages' visibility.
+void LayoutWindow::buildGroup(const std::string& group) {
+    unmadeGroups_.erase(group);
+    const bool outer = building_;
+    building_ = true;
+    std::vector<const ControlSpec*> made;
+    for (const ControlSpec& control : spec_.controls) {
+        auto it = groupOf_.find(control.name);
+        if (it == groupOf_.end() || it->second != group) continue;
+        make(control);
+        made.push_back(&control);
+    }
+    for (bool pages : {false, true})
+        for (const ControlSpec* control : made) handOverPending(*control, pages);
+    for (const ControlSpec* control : made)
+        if (auto it = widgets_.find(control->name); it != widgets_.end() && !dropTarget_.empty())
+            keepDropsForTheWindow(*it->second);
+    giveLabelsBuddies();
+    building_ = outer;
+}
+
+void LayoutWindow::handOverPending(const ControlSpec& control, bool pages) {
+    const PendingControls::State* s = pending_.state(control.name);
+    auto it = widgets_.find(control.name);
+    if (!s || it == widgets_.end()) return;
+    QWidget& w = *it->second;
+    if (pages) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(&w); tabs && s->page)
+            tabs->setCurrentIndex(*s->page);
+        return;
+    }
+    if (s->text) SetControlText(w, control.kind, *s->text);
+    if (s->checked) SetControlChecked(w, control.kind, *s->checked);
+    if (s->listIndex) SetControlListIndex(w, control.kind, *s->listIndex);
+    if (auto* picker = qobject_cast<ColourPickerButton*>(&w); picker && s->colour)
+        picker->setColour(QColorOf(*s->colour));
+    if (s->back) SetControlBackColour(w, control.kind, *s->back);
+    if (s->ink) SetControlTextColour(w, control.kind, *s->ink);
+    if (auto* button = qobject_cast<QPushButton*>(&w))
+        for (const auto& [key, colour] : s->stateColours)
+            SetButtonStateColour(*button, key.first, key.second, colour);
+    if (s->shown && control.kind == ControlKind::TabPage) {
+        QTabWidget* tabs = tabControlOf(control);
+        tabs->setTabVisible(tabs->indexOf(&w), *s->shown);
+    } else if (s->shown) {
+        w.setVisible(*s->shown);
+    }
 }
 
 // A label's "&" marks its key, as on Windows: Alt and the key put the focus into the control
@@ -162,12 +238,16 @@ const ControlSpec* LayoutWindow::controlSpec(const std::string& control) const {
 
 QWidget* LayoutWindow::widget(const std::string& control) const {
     ensureBuilt();
+    if (const std::string* group = unmadeGroupOf(control))
+        const_cast<LayoutWindow*>(this)->buildGroup(*group);
     auto it = widgets_.find(control);
     return it == widgets_.end() ? nullptr : it->second;
 }
 
 QtEditorView* LayoutWindow::editorView(const std::string& control) const {
     ensureBuilt();
+    if (const std::string* group = unmadeGroupOf(control))
+        const_cast<LayoutWindow*>(this)->buildGroup(*group);
     auto it = editors_.find(control);
     return it == editors_.end() ? nullptr : it->second.get();
 }
@@ -185,6 +265,9 @@ std::string LayoutWindow::text(const std::string& control) const {
 }
 
 void LayoutWindow::setText(const std::string& control, const std::string& gbk) {
+    if (const ControlSpec* spec = controlSpec(control);
+        spec && unmadeGroupOf(control) && pending_.setLabelText(*spec, gbk))
+        return;
     if (QtEditorView* view = editorView(control)) return view->setText(gbk);
     const ControlSpec* spec = controlSpec(control);
     QWidget* w = widget(control);
@@ -200,6 +283,8 @@ void LayoutWindow::setText(const std::string& control, const std::string& gbk) {
 // A control's own visibility, whether or not its window or group is shown.
 bool LayoutWindow::isControlVisible(const std::string& control) const {
     const ControlSpec* spec = controlSpec(control);
+    if (spec && unmadeGroupOf(control))
+        if (std::optional<bool> shown = pending_.shown(*spec)) return *shown;
     QWidget* w = widget(control);
     if (!spec || !w) return false;
     if (spec->kind == ControlKind::TabPage) {
@@ -211,6 +296,8 @@ bool LayoutWindow::isControlVisible(const std::string& control) const {
 
 void LayoutWindow::setControlVisible(const std::string& control, bool visible) {
     const ControlSpec* spec = controlSpec(control);
+    if (spec && unmadeGroupOf(control) && pending_.setShown(*spec, visible)) return;
+    if (visible && unmadeGroups_.count(control)) buildGroup(control);
     QWidget* w = widget(control);
     if (!spec || !w) return;
     if (spec->kind == ControlKind::TabPage) {
@@ -229,12 +316,45 @@ void LayoutWindow::setControlEnabled(const std::string& control, bool enabled) {
     if (QWidget* w = widget(control)) w->setEnabled(enabled);
 }
 
+bool LayoutWindow::isChecked(const std::string& control) const {
+    const ControlSpec* spec = controlSpec(control);
+    if (spec && unmadeGroupOf(control))
+        if (std::optional<bool> checked = pending_.checked(*spec)) return *checked;
+    QWidget* w = widget(control);
+    return spec && w && ControlChecked(*w, spec->kind);
+}
+
+void LayoutWindow::setChecked(const std::string& control, bool checked) {
+    const ControlSpec* spec = controlSpec(control);
+    if (spec && unmadeGroupOf(control) && pending_.setChecked(*spec, checked)) return;
+    if (QWidget* w = widget(control); spec && w) SetControlChecked(*w, spec->kind, checked);
+}
+
+int LayoutWindow::listIndex(const std::string& control) const {
+    const ControlSpec* spec = controlSpec(control);
+    if (spec && unmadeGroupOf(control))
+        if (std::optional<int> index = pending_.listIndex(*spec)) return *index;
+    QWidget* w = widget(control);
+    return spec && w ? ControlListIndex(*w, spec->kind) : -1;
+}
+
+void LayoutWindow::setListIndex(const std::string& control, int index) {
+    const ControlSpec* spec = controlSpec(control);
+    if (spec && unmadeGroupOf(control) && pending_.setListIndex(*spec, index)) return;
+    if (QWidget* w = widget(control); spec && w) SetControlListIndex(*w, spec->kind, index);
+}
+
 Colour LayoutWindow::pickerColour(const std::string& control) const {
+    const ControlSpec* spec = controlSpec(control);
+    if (spec && unmadeGroupOf(control))
+        if (std::optional<Colour> colour = pending_.pickerColour(*spec)) return *colour;
     auto* picker = qobject_cast<ColourPickerButton*>(widget(control));
     return picker ? ColourOf(picker->colour()) : 0;
 }
 
 void LayoutWindow::setPickerColour(const std::string& control, Colour colour) {
+    const ControlSpec* spec = controlSpec(control);
+    if (spec && unmadeGroupOf(control) && pending_.setPickerColour(*spec, colour)) return;
     if (auto* picker = qobject_cast<ColourPickerButton*>(widget(control)))
         picker->setColour(QColorOf(colour));
 }
@@ -247,15 +367,30 @@ Colour LayoutWindow::textColour(const std::string& control) const {
 }
 
 void LayoutWindow::setTextColour(const std::string& control, Colour colour) {
+    if (const ControlSpec* spec = controlSpec(control);
+        spec && unmadeGroupOf(control) && pending_.setTextColour(*spec, colour))
+        return;
     if (QtEditorView* view = editorView(control)) return view->setTextColour(colour);
     const ControlSpec* spec = controlSpec(control);
     if (QWidget* w = widget(control); spec && w) SetControlTextColour(*w, spec->kind, colour);
 }
 
 void LayoutWindow::setBackColour(const std::string& control, Colour colour) {
+    if (const ControlSpec* spec = controlSpec(control);
+        spec && unmadeGroupOf(control) && pending_.setBackColour(*spec, colour))
+        return;
     if (QtEditorView* view = editorView(control)) return view->setBackColour(colour);
     const ControlSpec* spec = controlSpec(control);
     if (QWidget* w = widget(control); spec && w) SetControlBackColour(*w, spec->kind, colour);
+}
+
+void LayoutWindow::setStateColour(const std::string& control, ButtonState state, bool fill,
+                                  Colour colour) {
+    const ControlSpec* spec = controlSpec(control);
+    if (spec && unmadeGroupOf(control) && pending_.setStateColour(*spec, state, fill, colour))
+        return;
+    if (auto* button = qobject_cast<QPushButton*>(widget(control)))
+        SetButtonStateColour(*button, state, fill, colour);
 }
 
 QPoint LayoutWindow::pageLift(const ControlSpec& control) const {
@@ -312,12 +447,17 @@ bool LayoutWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // A hidden page cannot be selected.
 void LayoutWindow::selectTabPage(const std::string& tabControl, int page) {
+    const ControlSpec* spec = controlSpec(tabControl);
+    if (spec && unmadeGroupOf(tabControl) && pending_.selectPage(*spec, page)) return;
     auto* tabs = qobject_cast<QTabWidget*>(widget(tabControl));
     if (tabs && page >= 0 && page < tabs->count() && tabs->isTabVisible(page))
         tabs->setCurrentIndex(page);
 }
 
 int LayoutWindow::selectedTabPage(const std::string& tabControl) const {
+    const ControlSpec* spec = controlSpec(tabControl);
+    if (spec && unmadeGroupOf(tabControl))
+        if (std::optional<int> page = pending_.selectedPage(*spec)) return *page;
     auto* tabs = qobject_cast<QTabWidget*>(widget(tabControl));
     return tabs ? tabs->currentIndex() : -1;
 }
@@ -349,13 +489,15 @@ void LayoutWindow::acceptDrops(const std::string& target) {
     setAcceptDrops(true);
     // Edit boxes would take dropped text for themselves; the window's target gets it instead.
     // Only a drag that starts in an edit box and ends in it is the box's own: it moves the text.
-    for (const auto& [name, w] : widgets_) {
-        w->setAcceptDrops(false);
-        if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
-            edit->viewport()->setAcceptDrops(true);
-            edit->viewport()->installEventFilter(this);
-            ownDragsOnly_.insert(edit->viewport());
-        }
+    for (const auto& [name, w] : widgets_) keepDropsForTheWindow(*w);
+}
+
+void LayoutWindow::keepDropsForTheWindow(QWidget& w) {
+    w.setAcceptDrops(false);
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(&w)) {
+        edit->viewport()->setAcceptDrops(true);
+        edit->viewport()->installEventFilter(this);
+        ownDragsOnly_.insert(edit->viewport());
     }
 }
 

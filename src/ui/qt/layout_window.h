@@ -13,6 +13,7 @@
 #include "ui/layouts/window_layout.h"
 #include "ui/qt/control_events.h"
 #include "ui/qt/event_relay.h"
+#include "ui/qt/pending_controls.h"
 
 class QTabWidget;
 class QTimer;
@@ -30,15 +31,20 @@ class StatusParts;
 // A window made with Controls::OnFirstUse is only its frame until it is shown or one of its
 // controls is asked for: start-up then pays nothing for the windows it does not show. A layout
 // with a timer running from the start is built at once, so that the timer ticks as before.
+// With Controls::HiddenGroupsOnFirstUse the window is made at once but for the controls of
+// its hidden top-level group boxes: those are made when the group is shown or one of them is
+// asked for something their kept state cannot answer (PendingControls).
 class LayoutWindow : public QWidget, private EventSink {
     Q_OBJECT
   public:
-    enum class Controls { Now, OnFirstUse };
+    enum class Controls { Now, HiddenGroupsOnFirstUse, OnFirstUse };
     LayoutWindow(const WindowSpec& spec, const EventRelay& relay,
                  Controls controls = Controls::Now);
     ~LayoutWindow() override;
 
     bool controlsBuilt() const { return built_; }
+    // False while the controls of this hidden top-level group are not made yet.
+    bool groupBuilt(const std::string& group) const { return !unmadeGroups_.count(group); }
     void setVisible(bool visible) override;
 
     const std::string& name() const { return spec_.name; }
@@ -55,11 +61,16 @@ class LayoutWindow : public QWidget, private EventSink {
     void setControlVisible(const std::string& control, bool visible);
     bool isControlEnabled(const std::string& control) const;
     void setControlEnabled(const std::string& control, bool enabled);
+    bool isChecked(const std::string& control) const;
+    void setChecked(const std::string& control, bool checked);
+    int listIndex(const std::string& control) const;
+    void setListIndex(const std::string& control, int index);
     Colour pickerColour(const std::string& control) const;
     void setPickerColour(const std::string& control, Colour colour);
     Colour textColour(const std::string& control) const;
     void setTextColour(const std::string& control, Colour colour);
     void setBackColour(const std::string& control, Colour colour);
+    void setStateColour(const std::string& control, ButtonState state, bool fill, Colour colour);
     // Places are in the parent's coordinates, as the layout gives them.
     Rect place(const std::string& control) const;
     void setPlace(const std::string& control, const Rect& place);
@@ -100,6 +111,13 @@ class LayoutWindow : public QWidget, private EventSink {
     void handle(const UiEvent& event) override;
     void ensureBuilt() const;
     void build();
+    void findHiddenGroups();
+    // The control's group when that is not made yet, else nullptr.
+    const std::string* unmadeGroupOf(const std::string& control) const;
+    void buildGroup(const std::string& group);
+    void make(const ControlSpec& control);
+    void handOverPending(const ControlSpec& control, bool pages);
+    void keepDropsForTheWindow(QWidget& w);
     void giveLabelsBuddies();
     void addControl(const ControlSpec& spec);
     void addTabPage(const ControlSpec& spec);
@@ -118,6 +136,10 @@ class LayoutWindow : public QWidget, private EventSink {
     EventRelay controlRelay_;
     bool built_ = false;
     bool building_ = false;
+    const Controls mode_;
+    std::map<std::string, std::string> groupOf_;  // a control of a hidden group, its group
+    std::set<std::string> unmadeGroups_;
+    PendingControls pending_;
     ControlEvents events_;
     std::map<std::string, QWidget*> widgets_;
     std::map<std::string, QTimer*> timers_;

@@ -50,7 +50,7 @@ QPixmap RecordPicture() {
 }  // namespace
 
 MainWindowWidget::MainWindowWidget(const EventRelay& relay)
-    : LayoutWindow(MainWindowLayout(), relay) {
+    : LayoutWindow(MainWindowLayout(), relay, Controls::HiddenGroupsOnFirstUse) {
     setWindowFlag(Qt::FramelessWindowHint);
     setMinimumSize(400, 400);
     setAutoFillBackground(true);

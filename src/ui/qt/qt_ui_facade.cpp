@@ -154,30 +154,22 @@ void QtUiFacade::setEnabled(const std::string& control, bool enabled) {
 
 bool QtUiFacade::isChecked(const std::string& control) const {
     const Target t = resolve(control);
-    const ControlSpec* spec = t.window->controlSpec(t.control);
-    QWidget* w = t.window->widget(t.control);
-    return spec && w && ControlChecked(*w, spec->kind);
+    return t.window->isChecked(t.control);
 }
 
 void QtUiFacade::setChecked(const std::string& control, bool checked) {
     const Target t = resolve(control);
-    const ControlSpec* spec = t.window->controlSpec(t.control);
-    if (QWidget* w = t.window->widget(t.control); spec && w)
-        SetControlChecked(*w, spec->kind, checked);
+    t.window->setChecked(t.control, checked);
 }
 
 int QtUiFacade::listIndex(const std::string& control) const {
     const Target t = resolve(control);
-    const ControlSpec* spec = t.window->controlSpec(t.control);
-    QWidget* w = t.window->widget(t.control);
-    return spec && w ? ControlListIndex(*w, spec->kind) : -1;
+    return t.window->listIndex(t.control);
 }
 
 void QtUiFacade::setListIndex(const std::string& control, int index) {
     const Target t = resolve(control);
-    const ControlSpec* spec = t.window->controlSpec(t.control);
-    if (QWidget* w = t.window->widget(t.control); spec && w)
-        SetControlListIndex(*w, spec->kind, index);
+    t.window->setListIndex(t.control, index);
 }
 
 Colour QtUiFacade::pickerColour(const std::string& control) const {
@@ -706,11 +698,13 @@ QPushButton* QtUiFacade::button(const std::string& control) const {
 }
 
 void QtUiFacade::setStateBackColour(const std::string& control, ButtonState state, Colour c) {
-    if (QPushButton* b = button(control)) SetButtonStateColour(*b, state, true, c);
+    const Target t = resolve(control);
+    t.window->setStateColour(t.control, state, true, c);
 }
 
 void QtUiFacade::setStateTextColour(const std::string& control, ButtonState state, Colour c) {
-    if (QPushButton* b = button(control)) SetButtonStateColour(*b, state, false, c);
+    const Target t = resolve(control);
+    t.window->setStateColour(t.control, state, false, c);
 }
 
 Colour QtUiFacade::stateBackColour(const std::string& control, ButtonState state) const {
