@@ -104,7 +104,8 @@ class HiddenGroupContract : public testing::Test {
 TEST_F(HiddenGroupContract, KeptStateAnswersAndIsHandedOverAsTheMadePanelWould) {
     const Colour ground = Rgb(12, 200, 90), ink = Rgb(250, 240, 10);
     runOnBoth({
-        {"boxes", [](LayoutWindow& w) {
+        {"boxes",
+         [](LayoutWindow& w) {
              w.setChecked(G("自动保存"), false);
              w.setChecked(G("大字体"), true);
              w.setChecked(G("大字体"), false);
@@ -140,7 +141,8 @@ TEST_F(HiddenGroupContract, KeptStateAnswersAndIsHandedOverAsTheMadePanelWould) 
              w.setControlVisible(G("积分任务"), false);
              w.selectTabPage(G("高级选择夹1"), 2);
          }},
-        {"a shown page can", [](LayoutWindow& w) {
+        {"a shown page can",
+         [](LayoutWindow& w) {
              w.setControlVisible(G("积分任务"), true);
              w.selectTabPage(G("高级选择夹1"), 3);
              w.setControlVisible(G("积分任务"), false);
