@@ -55,10 +55,11 @@ bool IsAsciiLetter(unsigned char b) {
 }  // namespace
 
 WordStatistics::WordStatistics(std::string_view gbk) {
-    const unsigned char* han = HanTable();
+    const unsigned char* han = nullptr;  // built at the first count of a Chinese text
     for (std::size_t pos = 0; pos < gbk.size();) {
         const auto b = static_cast<unsigned char>(gbk[pos]);
         if (b >= 0x80) {
+            if (!han) han = HanTable();
             countUnit(gbk, pos, han);
             continue;
         }
