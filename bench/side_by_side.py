@@ -22,6 +22,9 @@ QUIET_STEP = 0.05  # CPU sampling while waiting for the program to settle
 QUIET_SPAN = 0.5  # a program is quiet once it used at most two ticks in this span
 TIMEOUT = 60.0
 PROGRAMS = ("floor", "featherpad", "kalamo")
+# The text Kalamo's editor greets a writer with: the floor started on it shows what costs a
+# Chinese window its first frame (the CJK face opened and its glyphs drawn).
+WELCOME = os.path.join(os.path.dirname(os.path.abspath(__file__)), "floor", "welcome.txt")
 CHARS = (
     "的一是在不了有和人这中大为上个国我以要他时来用们生到作地于出就分对成会可主发年动同工也能下过"
     "子说产种面而方后多定行学法所民得经十三之进着等部度家电力里如水化高自二理起小物现实加量都两体"
@@ -206,12 +209,38 @@ def measure_key(launcher, program, chapter, keys):
         stop(proc)
 
 
+def measure_startups(launcher, count):
+    """Start-ups of the three and of the floor on the welcome text, in turn, COUNT times."""
+    starts = {p: [] for p in PROGRAMS + ("welcome",)}
+    for _ in range(count):
+        for program in PROGRAMS:
+            starts[program].append(measure_startup(launcher, program))
+        proc, t0 = launcher.start("floor", WELCOME)
+        try:
+            starts["welcome"].append(wait_window(proc, t0) * 1000)
+        finally:
+            stop(proc)
+    return starts
+
+
+def print_welcome(rows, welcome_starts):
+    kalamo = statistics.median(rows["start"]["kalamo"] or [0])
+    welcome = statistics.median(welcome_starts or [0])
+    if not welcome:
+        return
+    print()
+    print(f"The floor started on Kalamo's welcome text (bench/floor/welcome.txt), so that its "
+          f"first frame holds the same Chinese: {welcome:.0f} ms; Kalamo ÷ that: "
+          f"{kalamo / welcome:.2f}.")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("kalamo")
     parser.add_argument("floor")
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--keys", type=int, default=300)
+    parser.add_argument("--starts", type=int, default=5, help="start-ups of each per round")
     args = parser.parse_args()
 
     work = tempfile.mkdtemp(prefix="kalamo-side-")
@@ -221,12 +250,23 @@ def main():
         launcher = Launcher(work, os.path.abspath(args.kalamo), os.path.abspath(args.floor))
         rows = {key: {p: [] for p in PROGRAMS} for key in
                 ("start", "rss10", "ready50", "cpu50", "rss50", "key")}
+        welcome_starts = []
         load_before = os.getloadavg()[0]
         failures = []
         for round_no in range(args.rounds + 1):
+            try:
+                starts = measure_startups(launcher, args.starts)
+            except RuntimeError as failure:
+                print(f"round {round_no}, start-ups: {failure}", file=sys.stderr, flush=True)
+                failures.append(f"round {round_no}, start-ups: {failure}")
+                starts = None
+            if round_no and starts:
+                for program in PROGRAMS:
+                    rows["start"][program] += starts[program]
+                welcome_starts += starts["welcome"]
             for program in PROGRAMS:
                 try:
-                    figures = {"start": measure_startup(launcher, program)}
+                    figures = {}
                     _, _, figures["rss10"] = measure_open(launcher, program, chapters[10])
                     figures["ready50"], figures["cpu50"], figures["rss50"] = measure_open(
                         launcher, program, chapters[50])
@@ -242,6 +282,7 @@ def main():
             print(f"round {round_no} done", file=sys.stderr, flush=True)
         load_after = os.getloadavg()[0]
         print_table(rows, args, load_before, load_after)
+        print_welcome(rows, welcome_starts)
         for failure in failures:
             print(f"left out: {failure}")
     finally:
@@ -271,6 +312,7 @@ def print_table(rows, args, load_before, load_after):
                   for p in ("floor", "featherpad")]
         print(f"| {label} | " + " | ".join(cells + ratios) + " |")
     print()
+    print(f"Start-up is the median of {args.starts} starts per round; the other figures one each.")
     print("Every round, in run order:")
     for key, label, fmt in LABELS:
         for p in PROGRAMS:

@@ -23,10 +23,11 @@ const char* const kGroup = "关于";
 
 // What a person could see of a control, and what the logic could ask of it.
 std::string Face(const QWidget& w) {
-    QString face = QString("%1 hidden=%2 enabled=%3 sheet=%4")
+    QString face = QString("%1 hidden=%2 enabled=%3 drops=%4 sheet=%5")
                        .arg(w.metaObject()->className())
                        .arg(w.isHidden())
                        .arg(w.isEnabled())
+                       .arg(w.acceptDrops())
                        .arg(w.styleSheet());
     for (auto group : {QPalette::Active, QPalette::Disabled})
         for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button,
@@ -57,6 +58,8 @@ class HiddenGroupContract : public testing::Test {
         relay.setSink(&sink);
         made.emplace(MainWindowLayout(), relay, LayoutWindow::Controls::Now);
         kept.emplace(MainWindowLayout(), relay, LayoutWindow::Controls::HiddenGroupsOnFirstUse);
+        // Drops go to the window's target, not to the controls made later either.
+        for (LayoutWindow* w : {&*made, &*kept}) w->acceptDrops(G("拖放对象1"));
     }
 
     // Runs each step on both windows and compares what the logic can read back.
