@@ -4,6 +4,7 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 // Xlib last: its macros (None, KeyPress, Bool) clash with Qt's names.
@@ -102,13 +103,16 @@ X11HotkeyFilter::Registration X11HotkeyFilter::registerHotkey(int virtualKey) {
     return hotkey.registration;
 }
 
-// The grab is checked request by request, so a key that another client holds (BadAccess)
-// is known at once and leaves no partial grab behind.
+// Every grab is checked, so a key that another client holds (BadAccess) is known at once and
+// leaves no partial grab behind. The grabs go out together: the first check's round trip
+// answers them all (one wait a key instead of one a grab, at start-up before the window).
 bool X11HotkeyFilter::grab(unsigned char keycode) {
+    std::array<xcb_void_cookie_t, std::size(kLockMasks)> cookies{};
+    for (std::size_t i = 0; i < cookies.size(); ++i)
+        cookies[i] = xcb_grab_key_checked(connection_, 1, root_, kLockMasks[i], keycode,
+                                          XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
     bool granted = true;
-    for (std::uint16_t mask : kLockMasks) {
-        xcb_void_cookie_t cookie = xcb_grab_key_checked(connection_, 1, root_, mask, keycode,
-                                                        XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    for (xcb_void_cookie_t cookie : cookies) {
         if (xcb_generic_error_t* error = xcb_request_check(connection_, cookie)) {
             granted = false;
             std::free(error);
