@@ -116,6 +116,10 @@ const std::string* LayoutWindow::unmadeGroupOf(const std::string& control) const
     return it != groupOf_.end() && unmadeGroups_.count(it->second) ? &it->second : nullptr;
 }
 
+const ControlSpec* LayoutWindow::keptSpec(const std::string& control) const {
+    return unmadeGroupOf(control) ? controlSpec(control) : nullptr;
+}
+
 // The group's controls as the layout has them, then what was done to them while unmade.
 // Tabs take their chosen page once their pages stand, and after the pages' visibility.
 void LayoutWindow::buildGroup(const std::string& group) {
@@ -265,8 +269,7 @@ std::string LayoutWindow::text(const std::string& control) const {
 }
 
 void LayoutWindow::setText(const std::string& control, const std::string& gbk) {
-    if (const ControlSpec* spec = controlSpec(control);
-        spec && unmadeGroupOf(control) && pending_.setLabelText(*spec, gbk))
+    if (const ControlSpec* kept = keptSpec(control); kept && pending_.setLabelText(*kept, gbk))
         return;
     if (QtEditorView* view = editorView(control)) return view->setText(gbk);
     const ControlSpec* spec = controlSpec(control);
@@ -282,9 +285,8 @@ void LayoutWindow::setText(const std::string& control, const std::string& gbk) {
 
 // A control's own visibility, whether or not its window or group is shown.
 bool LayoutWindow::isControlVisible(const std::string& control) const {
+    if (const ControlSpec* kept = keptSpec(control)) return pending_.shown(*kept);
     const ControlSpec* spec = controlSpec(control);
-    if (spec && unmadeGroupOf(control))
-        if (std::optional<bool> shown = pending_.shown(*spec)) return *shown;
     QWidget* w = widget(control);
     if (!spec || !w) return false;
     if (spec->kind == ControlKind::TabPage) {
@@ -295,8 +297,9 @@ bool LayoutWindow::isControlVisible(const std::string& control) const {
 }
 
 void LayoutWindow::setControlVisible(const std::string& control, bool visible) {
+    if (const ControlSpec* kept = keptSpec(control); kept && pending_.setShown(*kept, visible))
+        return;
     const ControlSpec* spec = controlSpec(control);
-    if (spec && unmadeGroupOf(control) && pending_.setShown(*spec, visible)) return;
     if (visible && unmadeGroups_.count(control)) buildGroup(control);
     QWidget* w = widget(control);
     if (!spec || !w) return;
@@ -317,44 +320,46 @@ void LayoutWindow::setControlEnabled(const std::string& control, bool enabled) {
 }
 
 bool LayoutWindow::isChecked(const std::string& control) const {
+    if (const ControlSpec* kept = keptSpec(control))
+        if (std::optional<bool> checked = pending_.checked(*kept)) return *checked;
     const ControlSpec* spec = controlSpec(control);
-    if (spec && unmadeGroupOf(control))
-        if (std::optional<bool> checked = pending_.checked(*spec)) return *checked;
     QWidget* w = widget(control);
     return spec && w && ControlChecked(*w, spec->kind);
 }
 
 void LayoutWindow::setChecked(const std::string& control, bool checked) {
+    if (const ControlSpec* kept = keptSpec(control); kept && pending_.setChecked(*kept, checked))
+        return;
     const ControlSpec* spec = controlSpec(control);
-    if (spec && unmadeGroupOf(control) && pending_.setChecked(*spec, checked)) return;
     if (QWidget* w = widget(control); spec && w) SetControlChecked(*w, spec->kind, checked);
 }
 
 int LayoutWindow::listIndex(const std::string& control) const {
+    if (const ControlSpec* kept = keptSpec(control))
+        if (std::optional<int> index = pending_.listIndex(*kept)) return *index;
     const ControlSpec* spec = controlSpec(control);
-    if (spec && unmadeGroupOf(control))
-        if (std::optional<int> index = pending_.listIndex(*spec)) return *index;
     QWidget* w = widget(control);
     return spec && w ? ControlListIndex(*w, spec->kind) : -1;
 }
 
 void LayoutWindow::setListIndex(const std::string& control, int index) {
+    if (const ControlSpec* kept = keptSpec(control); kept && pending_.setListIndex(*kept, index))
+        return;
     const ControlSpec* spec = controlSpec(control);
-    if (spec && unmadeGroupOf(control) && pending_.setListIndex(*spec, index)) return;
     if (QWidget* w = widget(control); spec && w) SetControlListIndex(*w, spec->kind, index);
 }
 
 Colour LayoutWindow::pickerColour(const std::string& control) const {
-    const ControlSpec* spec = controlSpec(control);
-    if (spec && unmadeGroupOf(control))
-        if (std::optional<Colour> colour = pending_.pickerColour(*spec)) return *colour;
+    if (const ControlSpec* kept = keptSpec(control))
+        if (std::optional<Colour> colour = pending_.pickerColour(*kept)) return *colour;
     auto* picker = qobject_cast<ColourPickerButton*>(widget(control));
     return picker ? ColourOf(picker->colour()) : 0;
 }
 
 void LayoutWindow::setPickerColour(const std::string& control, Colour colour) {
-    const ControlSpec* spec = controlSpec(control);
-    if (spec && unmadeGroupOf(control) && pending_.setPickerColour(*spec, colour)) return;
+    if (const ControlSpec* kept = keptSpec(control);
+        kept && pending_.setPickerColour(*kept, colour))
+        return;
     if (auto* picker = qobject_cast<ColourPickerButton*>(widget(control)))
         picker->setColour(QColorOf(colour));
 }
@@ -367,8 +372,7 @@ Colour LayoutWindow::textColour(const std::string& control) const {
 }
 
 void LayoutWindow::setTextColour(const std::string& control, Colour colour) {
-    if (const ControlSpec* spec = controlSpec(control);
-        spec && unmadeGroupOf(control) && pending_.setTextColour(*spec, colour))
+    if (const ControlSpec* kept = keptSpec(control); kept && pending_.setTextColour(*kept, colour))
         return;
     if (QtEditorView* view = editorView(control)) return view->setTextColour(colour);
     const ControlSpec* spec = controlSpec(control);
@@ -376,8 +380,7 @@ void LayoutWindow::setTextColour(const std::string& control, Colour colour) {
 }
 
 void LayoutWindow::setBackColour(const std::string& control, Colour colour) {
-    if (const ControlSpec* spec = controlSpec(control);
-        spec && unmadeGroupOf(control) && pending_.setBackColour(*spec, colour))
+    if (const ControlSpec* kept = keptSpec(control); kept && pending_.setBackColour(*kept, colour))
         return;
     if (QtEditorView* view = editorView(control)) return view->setBackColour(colour);
     const ControlSpec* spec = controlSpec(control);
@@ -386,8 +389,8 @@ void LayoutWindow::setBackColour(const std::string& control, Colour colour) {
 
 void LayoutWindow::setStateColour(const std::string& control, ButtonState state, bool fill,
                                   Colour colour) {
-    const ControlSpec* spec = controlSpec(control);
-    if (spec && unmadeGroupOf(control) && pending_.setStateColour(*spec, state, fill, colour))
+    if (const ControlSpec* kept = keptSpec(control);
+        kept && pending_.setStateColour(*kept, state, fill, colour))
         return;
     if (auto* button = qobject_cast<QPushButton*>(widget(control)))
         SetButtonStateColour(*button, state, fill, colour);
@@ -447,17 +450,16 @@ bool LayoutWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // A hidden page cannot be selected.
 void LayoutWindow::selectTabPage(const std::string& tabControl, int page) {
-    const ControlSpec* spec = controlSpec(tabControl);
-    if (spec && unmadeGroupOf(tabControl) && pending_.selectPage(*spec, page)) return;
+    if (const ControlSpec* kept = keptSpec(tabControl); kept && pending_.selectPage(*kept, page))
+        return;
     auto* tabs = qobject_cast<QTabWidget*>(widget(tabControl));
     if (tabs && page >= 0 && page < tabs->count() && tabs->isTabVisible(page))
         tabs->setCurrentIndex(page);
 }
 
 int LayoutWindow::selectedTabPage(const std::string& tabControl) const {
-    const ControlSpec* spec = controlSpec(tabControl);
-    if (spec && unmadeGroupOf(tabControl))
-        if (std::optional<int> page = pending_.selectedPage(*spec)) return *page;
+    if (const ControlSpec* kept = keptSpec(tabControl))
+        if (std::optional<int> page = pending_.selectedPage(*kept)) return *page;
     auto* tabs = qobject_cast<QTabWidget*>(widget(tabControl));
     return tabs ? tabs->currentIndex() : -1;
 }

@@ -114,6 +114,8 @@ class LayoutWindow : public QWidget, private EventSink {
     void findHiddenGroups();
     // The control's group when that is not made yet, else nullptr.
     const std::string* unmadeGroupOf(const std::string& control) const;
+    // The control's layout entry while its group is unmade, so that its kept state answers.
+    const ControlSpec* keptSpec(const std::string& control) const;
     void buildGroup(const std::string& group);
     void make(const ControlSpec& control);
     void handOverPending(const ControlSpec& control, bool pages);

@@ -88,7 +88,7 @@ bool PendingControls::setStateColour(const ControlSpec& button, ButtonState stat
     return true;
 }
 
-std::optional<bool> PendingControls::shown(const ControlSpec& control) const {
+bool PendingControls::shown(const ControlSpec& control) const {
     const State* s = state(control.name);
     return s && s->shown ? *s->shown : control.visible;
 }
@@ -118,7 +118,7 @@ std::optional<int> PendingControls::selectedPage(const ControlSpec& tabs) const 
 bool PendingControls::selectPage(const ControlSpec& tabs, int index) {
     if (tabs.kind != ControlKind::TabControl) return false;
     const ControlSpec* chosen = page(tabs, index);
-    if (!chosen || !shown(*chosen).value_or(false)) return true;
+    if (!chosen || !shown(*chosen)) return true;
     states_[tabs.name].page = index;
     return true;
 }

@@ -28,7 +28,7 @@ class PendingControls {
     bool setTextColour(const ControlSpec& control, Colour colour);
     bool setStateColour(const ControlSpec& button, ButtonState state, bool fill, Colour colour);
     // A control's own visibility; a page's is its tab's.
-    std::optional<bool> shown(const ControlSpec& control) const;
+    bool shown(const ControlSpec& control) const;
     bool setShown(const ControlSpec& control, bool shown);
     std::optional<int> selectedPage(const ControlSpec& tabs) const;
     bool selectPage(const ControlSpec& tabs, int page);
