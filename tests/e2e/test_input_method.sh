@@ -68,7 +68,13 @@ copy=$(find "$E2E_DIR/备份" -maxdepth 1 -type f ! -name '.*' | head -n1)
 iconv -f GB18030 -t UTF-8 "$copy" | tail -n +2 | grep -qx '你好世界' \
   || fail "the copy in 备份 holds '$(iconv -c -f GB18030 -t UTF-8 "$copy" | tail -n +2)'"
 
+# The save dialog is a new window: fcitx5 would give it an input context of its own, and keys
+# typed before that context is ready are lost (the slower sanitizer build lost the path's first
+# letters). The typing through fcitx5 is done; the path goes in without it.
 fcitx5-remote -c
+kill "$FCITX_PID" 2>/dev/null || true
+wait "$FCITX_PID" 2>/dev/null || true
+sleep 0.5
 click_writing_button
 saved="$E2E_DIR/pinyin.txt"
 save_through_dialog "$saved"
